@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what the program needs (only what is missing), builds it and lays out the program folder.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${TARVELIO_BUILD:-$root/build}
+
+packages=(cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n libgl-dev
+  libhpdf-dev libgtest-dev libbenchmark-dev
+  fonts-liberation2 fonts-dejavu-core xdg-utils sqlite3 poppler-utils qpdf xvfb xauth)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$build" --parallel "$(nproc)"
+
+# The program folder keeps its own files beside the executable.
+app="$build/app"
+mkdir -p "$app"
+if [ -x "$build/tarvelio-store" ]; then
+  "$build/tarvelio-store" "$app"   # writes the first-access password only when no store exists
+fi
+cp -u "$root"/resources/program/* "$app"/ 2>/dev/null || true

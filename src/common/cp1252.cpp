@@ -1,0 +1,46 @@
+#include "common/cp1252.h"
+
+namespace {
+// Code points of the bytes 0x80..0x9F.
+const char16_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+}
+
+QChar FromCp1252Char(unsigned char b)
+{
+    if (b >= 0x80 && b <= 0x9F) return QChar(kHigh[b - 0x80]);
+    return QChar(b);
+}
+
+char ToCp1252Char(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return char(u);
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] == u) return char(0x80 + i);
+    return '?';
+}
+
+QByteArray ToCp1252(const QString& s)
+{
+    QByteArray out;
+    out.reserve(s.size());
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        // A surrogate pair is one character the code page cannot hold.
+        if (c.isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) ++i;
+        out.append(ToCp1252Char(c));
+    }
+    return out;
+}
+
+QString FromCp1252(const char* data, int size)
+{
+    QString s(size, Qt::Uninitialized);
+    QChar* d = s.data();
+    for (int i = 0; i < size; ++i) d[i] = FromCp1252Char(static_cast<unsigned char>(data[i]));
+    return s;
+}

@@ -1,0 +1,65 @@
+#include "common/ui/PictureCommand.h"
+#include <QEvent>
+#include <QMouseEvent>
+
+PictureCommand::PictureCommand(const QPixmap& picture, const QString& hint, QLabel* hintLine, QWidget* parent)
+    : QLabel(parent), m_hint(hint), m_hintLine(hintLine)
+{
+    setPixmap(picture);
+    setFixedSize(picture.size());
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(QString());
+}
+
+void PictureCommand::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) emit pressed();
+    QLabel::mousePressEvent(e);
+}
+
+void PictureCommand::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) {
+        emit released();
+        if (rect().contains(e->position().toPoint())) emit clicked();
+    }
+    QLabel::mouseReleaseEvent(e);
+}
+
+void PictureCommand::enterEvent(QEnterEvent* e)
+{
+    if (m_hintLine && !m_hint.isNull()) m_hintLine->setText(m_hint);
+    QLabel::enterEvent(e);
+}
+
+namespace {
+class HintFilter : public QObject {
+public:
+    HintFilter(QLabel* line, QString text, QObject* parent) : QObject(parent), m_line(line), m_text(std::move(text)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Enter && m_line) m_line->setText(m_text);
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QLabel* m_line;
+    QString m_text;
+};
+}
+
+void ClearHintOver(QLabel* hintLine, QWidget* background)
+{
+    background->setMouseTracking(true);
+    background->installEventFilter(new HintFilter(hintLine, QString(), background));
+}
+
+void ClearHintOver(QLabel* hintLine, std::initializer_list<QWidget*> backgrounds)
+{
+    for (QWidget* w : backgrounds) ClearHintOver(hintLine, w);
+}
+
+void ShowHintOver(QLabel* hintLine, QWidget* w, const QString& hint)
+{
+    w->installEventFilter(new HintFilter(hintLine, hint, w));
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <QLabel>
+#include <initializer_list>
+
+// A picture that acts as a command: hand cursor, clicked() on a click, and its hint written
+// into the window's hint line while the pointer is over it.
+class PictureCommand : public QLabel {
+    Q_OBJECT
+public:
+    PictureCommand(const QPixmap& picture, const QString& hint, QLabel* hintLine, QWidget* parent);
+    QString hint() const { return m_hint; }
+    void setHint(const QString& h) { m_hint = h; }
+
+signals:
+    void clicked();
+    void pressed();
+    void released();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+
+private:
+    QString m_hint;
+    QLabel* m_hintLine;
+};
+
+// Moving the pointer over any of these widgets empties the hint line.
+void ClearHintOver(QLabel* hintLine, std::initializer_list<QWidget*> backgrounds);
+void ClearHintOver(QLabel* hintLine, QWidget* background);
+// Writes hint into the hint line when the pointer enters w (for buttons and check boxes).
+void ShowHintOver(QLabel* hintLine, QWidget* w, const QString& hint);

@@ -1,0 +1,43 @@
+#include "common/ui/Widgets.h"
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+
+QPixmap MakePicture(const QString& text, QSize size, QColor color, QColor textColor)
+{
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0, color.lighter(130));
+    g.setColorAt(1, color.darker(115));
+    QPainterPath path;
+    const qreal r = qMin(size.width(), size.height()) / 6.0;
+    path.addRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), r, r);
+    p.fillPath(path, g);
+    p.setPen(QPen(color.darker(150), 1));
+    p.drawPath(path);
+    if (!text.isEmpty()) {
+        QFont f(QStringLiteral("Verdana"));
+        f.setBold(true);
+        f.setPixelSize(qMax(8, qMin(size.height() / 2, size.width() / qMax(1, int(text.size())) * 3 / 2)));
+        p.setFont(f);
+        p.setPen(textColor);
+        p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+    }
+    return pm;
+}
+
+void SetGradientBackground(QWidget* w, QColor top, QColor bottom)
+{
+    QPalette pal = w->palette();
+    QLinearGradient g(0, 0, 0, 1);
+    g.setCoordinateMode(QGradient::ObjectMode);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    pal.setBrush(QPalette::Window, QBrush(g));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}

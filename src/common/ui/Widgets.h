@@ -1,0 +1,21 @@
+#pragma once
+#include <QColor>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+// Creates a control whose objectName is its name, so tests and accessibility tools find it.
+template <class T, class... Args>
+T* make(QWidget* parent, const char* name, Args&&... args)
+{
+    T* w = new T(std::forward<Args>(args)..., parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+// A picture of our own: a rounded tile in the given colour with a glyph or caption drawn on it.
+QPixmap MakePicture(const QString& text, QSize size, QColor color, QColor textColor = Qt::white);
+
+// A vertical gradient background (top colour to bottom colour) for a window.
+void SetGradientBackground(QWidget* w, QColor top, QColor bottom);

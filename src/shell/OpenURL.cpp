@@ -1,0 +1,29 @@
+#include "shell/OpenURL.h"
+#include <QProcess>
+
+namespace {
+std::function<void(const QString&)>& handler()
+{
+    static std::function<void(const QString&)> h;
+    return h;
+}
+}
+
+void TMisc::setOpenHandler(std::function<void(const QString&)> h) { handler() = std::move(h); }
+
+QString TMisc::OpenerArgument(const QString& target)
+{
+    if (target.size() >= 2 && target.startsWith(QLatin1Char('"')) && target.endsWith(QLatin1Char('"')))
+        return target.mid(1, target.size() - 2);
+    return target;
+}
+
+void TMisc::Open(const QString& target)
+{
+    if (handler()) {
+        handler()(target);
+        return;
+    }
+    // The outcome is ignored: a missing file or application shows nothing.
+    QProcess::startDetached(QStringLiteral("xdg-open"), {OpenerArgument(target)});
+}

@@ -1,0 +1,7 @@
+#include "shell/Start.h"
+#include "common/dates.h"
+
+void createWindows()
+{
+    SetProcessFormats();
+}
