@@ -1,0 +1,10 @@
+#include "fleet/Flotta.h"
+
+TfrmFlotta* frmFlotta = nullptr;
+
+TfrmFlotta::TfrmFlotta(QWidget* parent) : StandingWindow(parent)
+{
+    setObjectName(QStringLiteral("frmFlotta"));
+    setWindowTitle(QStringLiteral(" Tarvelio 2.0 - Parco Automezzi"));
+    resize(1016, 713);
+}
