@@ -1,0 +1,143 @@
+#include "common/listline.h"
+#include "common/cp1252.h"
+#include "common/text.h"
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+#include <string_view>
+
+namespace {
+int fieldOf(const RecordLayout& layout, const QString& name)
+{
+    const int i = layout.indexOf(name);
+    if (i < 0) throw std::out_of_range("unknown field " + name.toStdString());
+    return i;
+}
+
+// The stored characters of a field (a length byte above the capacity reads as the capacity).
+std::string_view storedBytes(const CardRecord& r, int field)
+{
+    const RecordLayout& layout = r.layout();
+    const char* d = r.bytes().constData() + layout.offset(field);
+    const int len = std::min<int>(static_cast<unsigned char>(d[0]), layout.capacity(field));
+    return std::string_view(d + 1, std::size_t(len));
+}
+
+// Blanks and control characters are the bytes up to 32 in the archive's code page too.
+std::string_view trimmedBytes(std::string_view s)
+{
+    std::size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
+    return s.substr(b, e - b);
+}
+
+void appendDecoded(QString& line, std::string_view s)
+{
+    for (char c : s) line.append(FromCp1252Char(static_cast<unsigned char>(c)));
+}
+}  // namespace
+
+ListLineFormat::ListLineFormat(const RecordLayout& layout, std::initializer_list<LinePiece> pieces)
+    : m_layout(&layout)
+{
+    for (const LinePiece& p : pieces) {
+        if (p.kind == LinePiece::Separator) {
+            m_pieces.push_back({p.kind, -1, 0, p.text});
+            m_fixedWidth += int(p.text.size());
+        } else {
+            m_pieces.push_back({p.kind, fieldOf(layout, p.text), p.kind == LinePiece::Column ? std::max(0, p.width) : 0, QString()});
+            m_fixedWidth += m_pieces.back().width;
+        }
+    }
+}
+
+QString ListLineFormat::build(const CardRecord& r) const
+{
+    if (r.layout().size() != m_layout->size()) throw std::invalid_argument("record of another layout");
+    QString line;
+    line.reserve(m_fixedWidth + 256);
+    for (const Piece& p : m_pieces) {
+        if (p.kind == LinePiece::Separator) {
+            line += p.text;
+            continue;
+        }
+        std::string_view value = trimmedBytes(storedBytes(r, p.field));
+        if (p.kind == LinePiece::Last) {
+            appendDecoded(line, value);
+            continue;
+        }
+        if (value.size() > std::size_t(p.width)) value = value.substr(0, std::size_t(p.width));
+        appendDecoded(line, value);
+        line.append(QString(p.width - int(value.size()), QLatin1Char(' ')));
+    }
+    return line;
+}
+
+CardMatcher::CardMatcher(const RecordLayout& layout, const std::vector<std::pair<QString, QString>>& criteria)
+    : m_layout(&layout)
+{
+    for (const auto& [field, typed] : criteria) {
+        const int index = fieldOf(layout, field);
+        if (!Trim(typed).isEmpty()) ++m_filled;
+        if (typed.isEmpty()) continue;  // an empty text never occurs
+        const QString key = LowerCase(typed);
+        const QByteArray bytes = ToCp1252(key);
+        // A text with a character the code page cannot hold occurs in no stored value.
+        if (FromCp1252(bytes) != key) continue;
+        m_needles.push_back({index, std::string(bytes.constData(), std::size_t(bytes.size()))});
+    }
+}
+
+int CardMatcher::hits(const CardRecord& r) const
+{
+    if (r.layout().size() != m_layout->size()) throw std::invalid_argument("record of another layout");
+    int count = 0;
+    char folded[256];
+    for (const Needle& n : m_needles) {
+        const std::string_view value = storedBytes(r, n.field);
+        if (n.bytes.size() > value.size()) continue;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const char c = value[i];
+            folded[i] = (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+        }
+        if (std::string_view(folded, value.size()).find(n.bytes) != std::string_view::npos) ++count;
+    }
+    return count;
+}
+
+QString ListSortKey(const QString& line) { return LowerCase(line); }
+
+void SortListLines(QStringList& lines)
+{
+    std::vector<QString> keys;
+    keys.reserve(std::size_t(lines.size()));
+    for (const QString& l : lines) keys.push_back(ListSortKey(l));
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return keys[std::size_t(a)] < keys[std::size_t(b)];
+    });
+    QStringList sorted;
+    sorted.reserve(lines.size());
+    for (int i : order) sorted.append(std::move(lines[i]));
+    lines = std::move(sorted);
+}
+
+int FindNext(const QStringList& items, int selected, const QString& typed, QString& lastKey)
+{
+    const QString key = LowerCase(typed);
+    const bool sameKey = key == lastKey;
+    lastKey = key;
+    const int n = int(items.size());
+    if (key.isEmpty() || n == 0) return -1;
+    if (selected < 0 || selected >= n) selected = 0;
+    // A new key runs from item 0 to the last; the same key from the item after the selection
+    // round to the selection itself.
+    const int first = sameKey ? selected + 1 : 0;
+    for (int k = 0; k < n; ++k) {
+        const int i = (first + k) % n;
+        if (LowerCase(items[i]).contains(key)) return i;
+    }
+    return -1;
+}

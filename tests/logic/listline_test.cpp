@@ -1,0 +1,204 @@
+#include "common/listline.h"
+#include "common/record.h"
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+CardRecord Supplier(const std::map<QString, QString>& values)
+{
+    CardRecord r(FornitoreLayout());
+    for (const auto& [field, value] : values) r.setValue(field, value);
+    return r;
+}
+
+// Stores a value with its blanks, as a record written by another program could hold it.
+void StoreRaw(CardRecord& r, const char* field, const QByteArray& raw)
+{
+    const RecordLayout& l = r.layout();
+    const int i = l.indexOf(QLatin1String(field));
+    QByteArray bytes = r.bytes();
+    bytes[l.offset(i)] = char(raw.size());
+    bytes.replace(l.offset(i) + 1, raw.size(), raw);
+    r = CardRecord(l, bytes);
+}
+
+const ListLineFormat& SupplierLine()
+{
+    static const ListLineFormat f(FornitoreLayout(),
+        {LineColumn("Ditta", 30), LineSeparator("  "), LineColumn("Titolare", 30), LineSeparator("  Tel. "),
+         LineColumn("Recapito", 20), LineSeparator("  "), LineLast("Note")});
+    return f;
+}
+
+QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
+}  // namespace
+
+TEST(ListLine, ColumnsArePaddedAndCutAndTheLastPieceIsWhole)
+{
+    const QString longName = "Autoricambi Fratelli Bertolucci di Pisa";  // 39 characters
+    const QString longNote = QString(240, QLatin1Char('n')) + "fine";
+    struct Case {
+        const char* what;
+        CardRecord record;
+        QString expected;
+    } cases[] = {
+        {"plain values",
+         Supplier({{"Ditta", "Rossi Srl"}, {"Titolare", "Mario Rossi"}, {"Recapito", "02 1234"}, {"Note", "paga a 30 gg"}}),
+         "Rossi Srl" + Blanks(21) + "  " + "Mario Rossi" + Blanks(19) + "  Tel. " + "02 1234" + Blanks(13) + "  " + "paga a 30 gg"},
+        {"a company name over 30 characters is cut",
+         Supplier({{"Ditta", longName}, {"Titolare", "Bertolucci"}}),
+         longName.left(30) + "  " + "Bertolucci" + Blanks(20) + "  Tel. " + Blanks(20) + "  "},
+        {"empty fields give 91 fixed characters",
+         Supplier({}),
+         Blanks(30) + "  " + Blanks(30) + "  Tel. " + Blanks(20) + "  "},
+        {"the last piece is neither padded nor cut",
+         Supplier({{"Ditta", "A"}, {"Note", longNote}}),
+         "A" + Blanks(29) + "  " + Blanks(30) + "  Tel. " + Blanks(20) + "  " + longNote},
+        {"accented letters read from the code page",
+         Supplier({{"Ditta", "Forlì Gomme"}, {"Note", "Sì, è così"}}),
+         "Forlì Gomme" + Blanks(19) + "  " + Blanks(30) + "  Tel. " + Blanks(20) + "  " + "Sì, è così"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString line = SupplierLine().build(c.record);
+        EXPECT_EQ(line, c.expected);
+        EXPECT_EQ(line.left(91).size(), 91);
+    }
+}
+
+TEST(ListLine, OwnerColumnStartsAtCharacter33WhateverTheCompanyName)
+{
+    for (const QString& ditta : {QString("X"), QString(30, 'd'), QString(50, 'e')}) {
+        const QString line = SupplierLine().build(Supplier({{"Ditta", ditta}, {"Titolare", "Bianchi"}}));
+        EXPECT_EQ(line.indexOf("Bianchi"), 32) << ditta.toStdString();
+        EXPECT_EQ(line.mid(62, 7), "  Tel. ");
+    }
+}
+
+TEST(ListLine, StoredBlanksAroundValuesAreTrimmedBeforePadding)
+{
+    CardRecord r = Supplier({});
+    StoreRaw(r, "Ditta", "  Rossi \t");
+    StoreRaw(r, "Note", " nota  ");
+    EXPECT_EQ(SupplierLine().build(r), "Rossi" + Blanks(25) + "  " + Blanks(30) + "  Tel. " + Blanks(20) + "  nota");
+}
+
+TEST(ListLine, UnknownFieldIsRefused)
+{
+    EXPECT_THROW(ListLineFormat(FornitoreLayout(), {LineColumn("Nessuno", 3)}), std::out_of_range);
+    EXPECT_THROW(CardMatcher(FornitoreLayout(), {{"Nessuno", "x"}}), std::out_of_range);
+}
+
+TEST(CardMatcher, CountsFilledCriteriaAndOccurrences)
+{
+    const CardRecord rossiMilano = Supplier({{"Ditta", "Rossi Srl"}, {"ComuneRes", "Milano"}, {"Titolare", "Mario Rossi"}});
+    const CardRecord rossiRoma = Supplier({{"Ditta", "Rossi Srl"}, {"ComuneRes", "Roma"}});
+    const CardRecord ricambiRossi = Supplier({{"Ditta", "Ricambi Rossi"}, {"ComuneRes", "Forlì"}, {"Titolare", "Luca Verdi"}});
+    const CardRecord iva = Supplier({{"Ditta", "Iva Srl"}, {"NumeroPartitaIva", "90123456789"}});
+
+    struct Case {
+        const char* what;
+        std::vector<std::pair<QString, QString>> criteria;
+        const CardRecord& record;
+        int filled;
+        int hits;
+        bool listed;
+    } cases[] = {
+        {"all criteria empty list every card", {{"Ditta", ""}, {"ComuneRes", ""}}, rossiRoma, 0, 0, true},
+        {"company and town both occur", {{"Ditta", "ros"}, {"ComuneRes", "MI"}}, rossiMilano, 2, 2, true},
+        {"town does not occur", {{"Ditta", "ros"}, {"ComuneRes", "MI"}}, rossiRoma, 2, 1, false},
+        {"upper-case criterion against mixed-case value", {{"Ditta", "ROSSI SRL"}}, rossiRoma, 1, 1, true},
+        {"a leading blank is part of the criterion", {{"Ditta", " ros"}}, rossiRoma, 1, 0, false},
+        {"a leading blank matches inside a value", {{"Ditta", " ros"}}, ricambiRossi, 1, 1, true},
+        {"blanks only do not count in N but occur in a value with blanks",
+         {{"Ditta", "ros"}, {"Titolare", " "}}, rossiMilano, 1, 2, true},
+        {"blanks only occur in a value that holds them",
+         {{"Ditta", "zzz"}, {"Titolare", " "}}, ricambiRossi, 1, 1, true},
+        {"blanks only, no blank in the value", {{"Ditta", "zzz"}, {"Titolare", " "}}, rossiRoma, 1, 0, false},
+        {"accented letters are not folded", {{"ComuneRes", "FORLÌ"}}, ricambiRossi, 1, 0, false},
+        {"accented letters match in their own case", {{"ComuneRes", "forlì"}}, ricambiRossi, 1, 1, true},
+        {"partial VAT number anywhere", {{"NumeroPartitaIva", "0123"}}, iva, 1, 1, true},
+        {"an empty criterion never matches an empty field", {{"Note", ""}, {"Ditta", "iva"}}, iva, 1, 1, true},
+        {"a character outside the code page never occurs", {{"Ditta", "Ā"}}, rossiRoma, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CardMatcher m(FornitoreLayout(), c.criteria);
+        EXPECT_EQ(m.filled(), c.filled);
+        EXPECT_EQ(m.hits(c.record), c.hits);
+        EXPECT_EQ(m.matches(c.record), c.listed);
+    }
+}
+
+TEST(CardMatcher, UnrepresentableCharacterDoesNotMatchAStoredQuestionMark)
+{
+    const CardRecord q = Supplier({{"Ditta", "Chi? Srl"}});
+    EXPECT_EQ(CardMatcher(FornitoreLayout(), {{"Ditta", "Ā"}}).hits(q), 0);
+    EXPECT_EQ(CardMatcher(FornitoreLayout(), {{"Ditta", "?"}}).hits(q), 1);
+}
+
+TEST(SortListLines, AscendingCaseInsensitiveStable)
+{
+    struct Case {
+        const char* what;
+        QStringList input;
+        QStringList expected;
+    } cases[] = {
+        {"case of A-Z ignored", {"beta", "Alfa", "Gamma", "alfb"}, {"Alfa", "alfb", "beta", "Gamma"}},
+        {"equal lines keep file order", {"rossi 2", "ROSSI", "Rossi", "rossi", "ROSSI 1"},
+         {"ROSSI", "Rossi", "rossi", "ROSSI 1", "rossi 2"}},
+        {"a blank sorts before letters and digits", {"Rossia", "Rossi a", "Rossi1"}, {"Rossi a", "Rossi1", "Rossia"}},
+        {"accented letters sort after the plain ones", {"Èrre", "erre", "Zeta"}, {"erre", "Zeta", "Èrre"}},
+        {"empty list", {}, {}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SortListLines(c.input);
+        EXPECT_EQ(c.input, c.expected);
+    }
+}
+
+TEST(FindNext, RulesOfTheRememberedKey)
+{
+    const QStringList items = {"Alfa Rossi", "beta", "ROSSI gamma", "delta", "rossini"};
+    struct Case {
+        const char* what;
+        int selected;
+        QString typed;
+        QString lastKey;
+        int expected;
+        QString lastKeyAfter;
+    } cases[] = {
+        {"a new key tests item 0 first", 2, "rossi", "", 0, "rossi"},
+        {"a new key goes down from the top", 3, "delta", "beta", 3, "delta"},
+        {"the same key starts after the selection", 0, "rossi", "rossi", 2, "rossi"},
+        {"the same key typed in capitals", 2, "ROSSI", "rossi", 4, "rossi"},
+        {"the same key wraps to item 0", 4, "rossi", "rossi", 0, "rossi"},
+        {"only the selected item holds the key", 1, "beta", "beta", 1, "beta"},
+        {"no item holds the key", 1, "zeta", "", -1, "zeta"},
+        {"an empty key selects nothing and empties the key", 2, "", "rossi", -1, ""},
+        {"the same empty key selects nothing", 2, "", "", -1, ""},
+        {"accented letters are not folded", 0, "ROSSÌ", "", -1, "rossÌ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString last = c.lastKey;
+        EXPECT_EQ(FindNext(items, c.selected, c.typed, last), c.expected);
+        EXPECT_EQ(last, c.lastKeyAfter);
+    }
+}
+
+TEST(FindNext, SameKeyWalksThroughEveryMatchAndWrapsNewKeyRestarts)
+{
+    const QStringList items = {"uno", "rossi", "due", "Rossi", "tre", "ROSSI"};
+    QString last;
+    int sel = 0;
+    std::vector<int> walk;
+    for (int i = 0; i < 5; ++i) {
+        sel = FindNext(items, sel, "rossi", last);
+        walk.push_back(sel);
+    }
+    EXPECT_EQ(walk, (std::vector<int>{1, 3, 5, 1, 3}));
+    EXPECT_EQ(FindNext(items, sel, "ROSSI ", last), -1);  // a new key, with its blank
+    EXPECT_EQ(FindNext(items, 5, "rossi", last), 1);      // new again: from the top
+}
