@@ -1,0 +1,352 @@
+#include "common/ui/ListWindow.h"
+#include "common/archive.h"
+#include "common/dates.h"
+#include "common/listline.h"
+#include "common/report/Report.h"
+#include "common/text.h"
+#include "common/ui/FocusRect.h"
+#include "common/ui/Msg.h"
+#include "common/ui/Widgets.h"
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace {
+const QString kEmptyList = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+const int kItemWidth = 1400;
+
+QLabel* instruction(QWidget* parent, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = make<QPushButton>(parent, name, text);
+    // Return in an edit moves the focus along its chain; it must not press a default button.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    b->setMinimumWidth(100);
+    return b;
+}
+
+QString effName(const char* edit)
+{
+    QString n = QLatin1String(edit);
+    if (n.startsWith(QLatin1String("txt"))) n = n.mid(3);
+    return QStringLiteral("eff") + n;
+}
+
+bool isReturn(QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+}  // namespace
+
+ListWindow::ListWindow(const ListWindowSpec& spec, QWidget* parent) : QDialog(parent), m_spec(spec)
+{
+    SetProcessFormats();
+    setWindowTitle(spec.caption);
+    setFixedSize(862, 560);
+
+    auto* main = new QVBoxLayout(this);
+    if (!spec.criteria.empty()) {
+        panAvvio = make<QWidget>(this, "panAvvio");
+        buildCriteriaPanel(panAvvio);
+        main->addWidget(panAvvio);
+    }
+    panContainer = make<QWidget>(this, "panContainer");
+    buildResultPanel(panContainer);
+    main->addWidget(panContainer);
+    if (panAvvio) panContainer->hide();
+
+    if (spec.callerMode) {
+        lblMemory = make<QLabel>(this, "lblMemory");
+        lblMemory->hide();
+    }
+}
+
+void ListWindow::buildCriteriaPanel(QWidget* host)
+{
+    auto* v = new QVBoxLayout(host);
+    v->addWidget(instruction(host, QStringLiteral(
+        "Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da trovare "
+        "e premere il pulsante Cerca.")));
+    v->addWidget(instruction(host, QStringLiteral("Lasciare in bianco tutti gli altri campi.")));
+    v->addWidget(instruction(host, QStringLiteral(
+        "Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.")));
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(0);
+    const int rows = int(m_spec.criteria.size() + 1) / 2;
+    for (std::size_t i = 0; i < m_spec.criteria.size(); ++i) {
+        const SearchCriterion& c = m_spec.criteria[i];
+        auto* cell = new QWidget(host);
+        auto* cv = new QVBoxLayout(cell);
+        cv->setContentsMargins(0, 2, 0, 2);
+        cv->setSpacing(0);
+        auto* caption = new QLabel(c.caption, cell);
+        auto* edit = make<QLineEdit>(cell, c.edit);
+        edit->installEventFilter(this);
+        cv->addWidget(caption);
+        cv->addWidget(WithFocusRect(edit, effName(c.edit)));
+        m_criteria.push_back(edit);
+        grid->addWidget(cell, int(i) % rows, int(i) / rows);
+    }
+    v->addLayout(grid);
+    v->addStretch(1);
+
+    lblAttendere = make<QLabel>(host, "lblAttendere", QStringLiteral("Ricerca schede in corso. Attendere..."));
+    QFont f = lblAttendere->font();
+    f.setBold(true);
+    lblAttendere->setFont(f);
+    lblAttendere->hide();
+    lblConta = make<QLabel>(host, "lblConta");
+    lblConta->hide();
+
+    btnCerca = button(host, "btnCerca", QStringLiteral("Cerca"));
+    btnAnnulla = button(host, "btnAnnulla", QStringLiteral("Chiudi"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(lblAttendere);
+    buttons->addStretch(1);
+    buttons->addWidget(btnCerca);
+    buttons->addWidget(btnAnnulla);
+    v->addLayout(buttons);
+
+    connect(btnCerca, &QPushButton::pressed, this, &ListWindow::btnCercaMouseDown);
+    connect(btnCerca, &QPushButton::clicked, this, &ListWindow::btnCercaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ListWindow::buildResultPanel(QWidget* host)
+{
+    auto* v = new QVBoxLayout(host);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(instruction(host, QStringLiteral(
+        "Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere il "
+        "pulsante Trova.")));
+    v->addWidget(instruction(host, QStringLiteral(
+        "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova.")));
+    if (m_spec.pick)
+        v->addWidget(instruction(host, QStringLiteral(
+            "Per richiamare i dati di una scheda, selezionarla con un doppio clic.")));
+
+    txtTrova = make<QLineEdit>(host, "txtTrova");
+    txtTrova->installEventFilter(this);
+    btnTrova = button(host, "btnTrova", QStringLiteral("Trova"));
+    auto* find = new QHBoxLayout;
+    find->addWidget(txtTrova, 1);
+    find->addWidget(btnTrova);
+    v->addLayout(find);
+
+    lstRecords = make<QListWidget>(host, "lstRecords");
+    lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstRecords->setUniformItemSizes(true);
+    lstRecords->setTextElideMode(Qt::ElideNone);
+    lstRecords->setWordWrap(false);
+    lstRecords->viewport()->installEventFilter(this);
+    v->addWidget(lstRecords, 1);
+
+    btnStampa = button(host, "btnStampa", QStringLiteral("Stampa"));
+    btnChiudi = button(host, "btnChiudi", QStringLiteral("Chiudi"));
+    auto* bottom = new QHBoxLayout;
+    if (isSearchWindow()) {
+        lblTrovate = make<QLabel>(host, "lblTrovate");
+        bottom->addWidget(lblTrovate);
+    }
+    bottom->addStretch(1);
+    bottom->addWidget(btnStampa);
+    bottom->addWidget(btnChiudi);
+    v->addLayout(bottom);
+
+    connect(btnTrova, &QPushButton::clicked, this, &ListWindow::btnTrovaClick);
+    connect(btnStampa, &QPushButton::clicked, this, &ListWindow::btnStampaClick);
+    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+CardArchive ListWindow::archive() const { return CardArchive(m_spec.archiveFile, *m_spec.layout); }
+
+QString ListWindow::countText(int) const { return QString(); }
+
+void ListWindow::printList() { PrintListSummary(this, m_spec.printTitle, lines()); }
+
+QStringList ListWindow::lines() const
+{
+    QStringList out;
+    out.reserve(lstRecords->count());
+    for (int i = 0; i < lstRecords->count(); ++i) out.append(lstRecords->item(i)->text());
+    return out;
+}
+
+int ListWindow::selectedRow() const
+{
+    const QList<QListWidgetItem*> sel = lstRecords->selectedItems();
+    return sel.isEmpty() ? -1 : lstRecords->row(sel.first());
+}
+
+void ListWindow::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_shown) return;
+    m_shown = true;
+    lastKey().clear();
+    if (lstRecords->count() > 0) lstRecords->setCurrentRow(0);
+    txtTrova->clear();
+    if (isSearchWindow()) {
+        if (!m_criteria.empty()) m_criteria.front()->setFocus();
+    } else {
+        fill();
+        txtTrova->setFocus();
+    }
+}
+
+void ListWindow::done(int r)
+{
+    lstRecords->clear();
+    if (lblAttendere) lblAttendere->hide();
+    QDialog::done(r);
+}
+
+bool ListWindow::eventFilter(QObject* o, QEvent* e)
+{
+    if (lstRecords && o == lstRecords->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        if (m_spec.pick) {
+            lstRecordsDblClick();
+            return true;
+        }
+        return false;
+    }
+    if (isReturn(e)) {
+        if (o == txtTrova) {
+            btnTrova->setFocus();
+            return true;
+        }
+        for (std::size_t i = 0; i < m_criteria.size(); ++i) {
+            if (o == m_criteria[i]) {
+                m_criteria[(i + 1) % m_criteria.size()]->setFocus();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void ListWindow::btnCercaMouseDown()
+{
+    lblAttendere->show();
+    lblAttendere->repaint();
+}
+
+void ListWindow::btnCercaClick()
+{
+    if (!isSearchWindow() || panAvvio->isHidden()) return;  // one search per window
+    btnCercaMouseDown();
+
+    std::vector<std::pair<QString, QString>> criteria;
+    for (std::size_t i = 0; i < m_criteria.size(); ++i)
+        criteria.emplace_back(QLatin1String(m_spec.criteria[i].field), m_criteria[i]->text());
+    QStringList found;
+    try {
+        const CardArchive source = archive();
+        const CardMatcher matcher(source.layout(), criteria);
+        lblConta->setText(QString::number(matcher.filled()));
+        lstRecords->clear();
+        source.scan([&](int, const CardRecord& r) {
+            if (matcher.matches(r)) found.append(listLine(r));
+        });
+    } catch (const std::exception&) {
+        Msg::plain(kAccessError);
+        return;
+    }
+    showLines(std::move(found));
+    lblTrovate->setText(countText(lstRecords->count()));
+
+    panContainer->show();
+    panAvvio->hide();
+    txtTrova->clear();
+    txtTrova->setFocus();
+}
+
+void ListWindow::fill()
+{
+    QStringList found;
+    try {
+        lstRecords->clear();
+        archive().scan([&](int, const CardRecord& r) {
+            if (listed(r)) found.append(listLine(r));
+        });
+    } catch (const std::exception&) {
+        // A failed fill keeps what it had listed.
+    }
+    showLines(std::move(found));
+}
+
+void ListWindow::showLines(QStringList lines)
+{
+    SortListLines(lines);
+    const QFont font(QStringLiteral("Courier New"), m_spec.itemPointSize);
+    const QBrush black(QColor(0, 0, 0, 255));
+    const QSize size(kItemWidth, QFontMetrics(font).height() + 4);
+    lstRecords->setUpdatesEnabled(false);
+    lstRecords->clear();
+    for (QString& line : lines) {
+        auto* item = new QListWidgetItem(std::move(line));
+        item->setFont(font);
+        item->setForeground(black);
+        item->setSizeHint(size);
+        lstRecords->addItem(item);
+    }
+    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords->setUpdatesEnabled(true);
+}
+
+void ListWindow::btnTrovaClick()
+{
+    if (lstRecords->count() == 0) {
+        Msg::plain(kEmptyList);
+        return;
+    }
+    int selected = selectedRow();
+    if (selected < 0) {
+        selected = 0;
+        lstRecords->setCurrentRow(0);
+    }
+    const int found = FindNext(lines(), selected, txtTrova->text(), lastKey());
+    if (found >= 0) {
+        lstRecords->setCurrentRow(found);
+        lstRecords->scrollToItem(lstRecords->item(found));
+    }
+}
+
+void ListWindow::btnStampaClick() { printList(); }
+
+void ListWindow::lstRecordsDblClick()
+{
+    const int row = selectedRow();
+    if (row < 0) {
+        reject();
+        return;
+    }
+    const QString chosen = Trim(lstRecords->item(row)->text());
+    const QString mode = lblMemory ? Trim(lblMemory->text()) : QString();
+    try {
+        archive().scan([&](int number, const CardRecord& r) {
+            if (Trim(listLine(r)) == chosen) pick(mode, r, number);
+        });
+    } catch (const std::exception&) {
+        // A failed pick closes the window; what was already written stays.
+    }
+    reject();
+}

@@ -1,0 +1,111 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class CardArchive;
+class CardRecord;
+class RecordLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// A criterion of a search window: its edit, the caption above it and the field it searches.
+struct SearchCriterion {
+    const char* edit;   // "txtDitta"; its focus rectangle is "eff" + the name without "txt"
+    QString caption;
+    const char* field;  // field of the record layout
+};
+
+// What a list window is made of, besides its line, filter and pick.
+struct ListWindowSpec {
+    QString caption;
+    QString archiveFile;                    // in the program folder
+    const RecordLayout* layout = nullptr;
+    QString printTitle;
+    std::vector<SearchCriterion> criteria;  // a search window; none: a list window, filled when shown
+    bool callerMode = false;                // the window serves several callers (hidden lblMemory)
+    bool pick = true;                       // a double click loads the chosen card
+    int itemPointSize = 11;
+};
+
+// The list and search windows: a sorted list of fixed-width lines, one per card, with find-next
+// on the remembered key, print of the list summary and the pick by double click. A search window
+// first shows its criteria panel and switches, one way, to the list after the search; a list
+// window lists the cards that pass its test when it is shown.
+//
+// A window supplies its line, its test (list windows), its count text (search windows), what a
+// pick writes in each caller mode and the remembered key of its own unit.
+class ListWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Search windows only (null in list windows).
+    QWidget* panAvvio = nullptr;
+    QPushButton* btnCerca = nullptr;
+    QPushButton* btnAnnulla = nullptr;
+    QLabel* lblConta = nullptr;
+    QLabel* lblAttendere = nullptr;
+    QLabel* lblTrovate = nullptr;
+    // Windows with caller modes only.
+    QLabel* lblMemory = nullptr;
+    // Every window.
+    QWidget* panContainer = nullptr;
+    QListWidget* lstRecords = nullptr;
+    QLineEdit* txtTrova = nullptr;
+    QPushButton* btnTrova = nullptr;
+    QPushButton* btnStampa = nullptr;
+    QPushButton* btnChiudi = nullptr;
+
+    bool isSearchWindow() const { return panAvvio != nullptr; }
+    const std::vector<QLineEdit*>& criteria() const { return m_criteria; }
+    QStringList lines() const;  // in list order
+    int selectedRow() const;    // -1 when nothing is selected
+
+public slots:
+    void btnCercaMouseDown();
+    void btnCercaClick();
+    void btnTrovaClick();
+    void btnStampaClick();
+    void lstRecordsDblClick();
+
+protected:
+    ListWindow(const ListWindowSpec& spec, QWidget* parent);
+
+    // The archive the window lists (by default archiveFile in the program folder).
+    virtual CardArchive archive() const;
+    // The card's list line.
+    virtual QString listLine(const CardRecord& r) const = 0;
+    // The fixed test of a list window; an exception ends the fill, keeping the lines listed so far.
+    virtual bool listed(const CardRecord&) { return true; }
+    // The count label of a search window for the number of listed cards.
+    virtual QString countText(int items) const;
+    // Writes a picked card: mode is the trimmed caller mode (empty in windows without one);
+    // number is the card's 1-based record number. Called for every card whose line equals the
+    // chosen one, in file order.
+    virtual void pick(const QString& mode, const CardRecord& r, int number) = 0;
+    // UltimaChiave of the window's unit.
+    virtual QString& lastKey() = 0;
+    // The list summary print.
+    virtual void printList();
+
+    const ListWindowSpec& spec() const { return m_spec; }
+
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+public:
+    // Every close: empties the list and hides the wait label.
+    void done(int r) override;
+
+private:
+    void buildCriteriaPanel(QWidget* host);
+    void buildResultPanel(QWidget* host);
+    void fill();
+    void showLines(QStringList lines);
+
+    ListWindowSpec m_spec;
+    std::vector<QLineEdit*> m_criteria;
+    bool m_shown = false;
+};
