@@ -3,10 +3,13 @@
 #include "common/text.h"
 #include "common/ui/CardWindow.h"
 #include "common/ui/FieldConventions.h"
+#include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
 #include "shell/Guida.h"
 #include "shell/OpenURL.h"
+#include "suppliers/RicontattaFor.h"
+#include "suppliers/TrovaFornitori.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -514,10 +517,21 @@ void TfrmFornitori::btnEmailClick()
 }
 
 // Search window in supplier mode.
-void TfrmFornitori::cmdTrovaClick() {}
+void TfrmFornitori::cmdTrovaClick()
+{
+    auto* w = new TfrmTrovaFornitori(this);
+    w->lblMemory->setText(QStringLiteral("fornitori"));
+    runModal(w);
+    delete w;
+}
 
 // Suppliers to recontact.
-void TfrmFornitori::cmdRicontattaClick() {}
+void TfrmFornitori::cmdRicontattaClick()
+{
+    auto* w = new TfrmRicontattaFor(this);
+    runModal(w);
+    delete w;
+}
 
 // Spreadsheet export.
 void TfrmFornitori::cmdEsportaClick() {}

@@ -1,5 +1,7 @@
 #include "common/listline.h"
 #include "common/record.h"
+#include "suppliers/RicontattaFor.h"
+#include "suppliers/TrovaFornitori.h"
 #include <gtest/gtest.h>
 #include <map>
 
@@ -20,14 +22,6 @@ void StoreRaw(CardRecord& r, const char* field, const QByteArray& raw)
     bytes[l.offset(i)] = char(raw.size());
     bytes.replace(l.offset(i) + 1, raw.size(), raw);
     r = CardRecord(l, bytes);
-}
-
-const ListLineFormat& SupplierLine()
-{
-    static const ListLineFormat f(FornitoreLayout(),
-        {LineColumn("Ditta", 30), LineSeparator("  "), LineColumn("Titolare", 30), LineSeparator("  Tel. "),
-         LineColumn("Recapito", 20), LineSeparator("  "), LineLast("Note")});
-    return f;
 }
 
 QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
@@ -60,16 +54,27 @@ TEST(ListLine, ColumnsArePaddedAndCutAndTheLastPieceIsWhole)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString line = SupplierLine().build(c.record);
+        const QString line = TfrmTrovaFornitori::Line(c.record);
         EXPECT_EQ(line, c.expected);
         EXPECT_EQ(line.left(91).size(), 91);
     }
 }
 
+TEST(ListLine, RecontactLineEndsWithThePendingIssues)
+{
+    const CardRecord withIssues =
+        Supplier({{"Ditta", "Rossi"}, {"Recapito", "02 1234"}, {"Note", "nota"}, {"Questioni", "fattura 12 da rivedere"}});
+    EXPECT_EQ(TfrmRicontattaFor::Line(withIssues),
+              "Rossi" + Blanks(25) + "  " + Blanks(30) + "  Tel. 02 1234" + Blanks(13) + "  fattura 12 da rivedere");
+    const CardRecord noIssues = Supplier({{"Ditta", "Rossi"}, {"Recapito", "02 1234"}, {"Note", "nota"}});
+    EXPECT_TRUE(TfrmRicontattaFor::Line(noIssues).endsWith("02 1234" + Blanks(13) + "  "));
+    EXPECT_EQ(TfrmRicontattaFor::Line(noIssues).size(), 91);
+}
+
 TEST(ListLine, OwnerColumnStartsAtCharacter33WhateverTheCompanyName)
 {
     for (const QString& ditta : {QString("X"), QString(30, 'd'), QString(50, 'e')}) {
-        const QString line = SupplierLine().build(Supplier({{"Ditta", ditta}, {"Titolare", "Bianchi"}}));
+        const QString line = TfrmTrovaFornitori::Line(Supplier({{"Ditta", ditta}, {"Titolare", "Bianchi"}}));
         EXPECT_EQ(line.indexOf("Bianchi"), 32) << ditta.toStdString();
         EXPECT_EQ(line.mid(62, 7), "  Tel. ");
     }
@@ -80,7 +85,14 @@ TEST(ListLine, StoredBlanksAroundValuesAreTrimmedBeforePadding)
     CardRecord r = Supplier({});
     StoreRaw(r, "Ditta", "  Rossi \t");
     StoreRaw(r, "Note", " nota  ");
-    EXPECT_EQ(SupplierLine().build(r), "Rossi" + Blanks(25) + "  " + Blanks(30) + "  Tel. " + Blanks(20) + "  nota");
+    EXPECT_EQ(TfrmTrovaFornitori::Line(r), "Rossi" + Blanks(25) + "  " + Blanks(30) + "  Tel. " + Blanks(20) + "  nota");
+}
+
+TEST(ListLine, FormatOfTheirOwn)
+{
+    const ListLineFormat f(FornitoreLayout(), {LineSeparator("<"), LineColumn("CapRes", 3), LineSeparator(">"), LineLast("ProvRes")});
+    EXPECT_EQ(f.build(Supplier({{"CapRes", "40100"}, {"ProvRes", "BO"}})), "<401>BO");
+    EXPECT_EQ(f.build(Supplier({{"CapRes", "4"}})), "<4  >");
 }
 
 TEST(ListLine, UnknownFieldIsRefused)

@@ -99,11 +99,14 @@ public:
     // Every close: empties the list and hides the wait label.
     void done(int r) override;
 
+protected:
+    // Hands lines to the list: sorted once, then one item each in the list style.
+    void showLines(QStringList lines);
+
 private:
     void buildCriteriaPanel(QWidget* host);
     void buildResultPanel(QWidget* host);
     void fill();
-    void showLines(QStringList lines);
 
     ListWindowSpec m_spec;
     std::vector<QLineEdit*> m_criteria;

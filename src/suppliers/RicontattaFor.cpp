@@ -1,0 +1,47 @@
+#include "suppliers/RicontattaFor.h"
+#include "common/listline.h"
+#include "common/record.h"
+#include "common/text.h"
+#include "suppliers/Fornitori.h"
+
+namespace {
+QString UltimaChiave;
+
+const ListLineFormat& RecontactLine()
+{
+    static const ListLineFormat format(FornitoreLayout(),
+        {LineColumn("Ditta", 30), LineSeparator(QStringLiteral("  ")), LineColumn("Titolare", 30),
+         LineSeparator(QStringLiteral("  Tel. ")), LineColumn("Recapito", 20), LineSeparator(QStringLiteral("  ")),
+         LineLast("Questioni")});
+    return format;
+}
+
+ListWindowSpec Spec()
+{
+    ListWindowSpec s;
+    s.caption = QStringLiteral(" Riepilogo Fornitori da ricontattare");
+    s.archiveFile = QStringLiteral("Fornitori.pro");
+    s.layout = &FornitoreLayout();
+    s.printTitle = QStringLiteral("Riepilogo Fornitori da ricontattare");
+    return s;
+}
+}  // namespace
+
+TfrmRicontattaFor::TfrmRicontattaFor(QWidget* parent) : ListWindow(Spec(), parent)
+{
+    setObjectName(QStringLiteral("frmRicontattaFor"));
+}
+
+QString TfrmRicontattaFor::Line(const CardRecord& r) { return RecontactLine().build(r); }
+
+bool TfrmRicontattaFor::listed(const CardRecord& r)
+{
+    return Trim(r.value(QStringLiteral("DaRicontattare"))) == QStringLiteral("Sì");
+}
+
+void TfrmRicontattaFor::pick(const QString&, const CardRecord& r, int number)
+{
+    if (frmFornitori) frmFornitori->loadCard(r, number);
+}
+
+QString& TfrmRicontattaFor::lastKey() { return UltimaChiave; }

@@ -1,0 +1,84 @@
+#include "suppliers/TrovaFornitori.h"
+#include "common/listline.h"
+#include "common/record.h"
+#include "common/text.h"
+#include "suppliers/Fornitori.h"
+#include "warehouse/Magazzino.h"
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+QString UltimaChiave;
+
+const ListLineFormat& SupplierLine()
+{
+    static const ListLineFormat format(FornitoreLayout(),
+        {LineColumn("Ditta", 30), LineSeparator(QStringLiteral("  ")), LineColumn("Titolare", 30),
+         LineSeparator(QStringLiteral("  Tel. ")), LineColumn("Recapito", 20), LineSeparator(QStringLiteral("  ")),
+         LineLast("Note")});
+    return format;
+}
+
+ListWindowSpec Spec()
+{
+    ListWindowSpec s;
+    s.caption = QStringLiteral(" Trova Fornitori in archivio");
+    s.archiveFile = QStringLiteral("Fornitori.pro");
+    s.layout = &FornitoreLayout();
+    s.printTitle = QStringLiteral("Riepilogo Fornitori");
+    s.criteria = {
+        {"txtDitta", QStringLiteral("Denominazione Ditta:"), "Ditta"},
+        {"txtTitolare", QStringLiteral("Titolare o responsabile:"), "Titolare"},
+        {"txtPartitaIva", QStringLiteral("Partita IVA:"), "NumeroPartitaIva"},
+        {"txtCodFisc", QStringLiteral("Codice fiscale:"), "CodiceFiscale"},
+        {"txtIndirizzoRes", QStringLiteral("Via / Piazza e numero civico:"), "IndirizzoRes"},
+        {"txtComuneRes", QStringLiteral("Città:"), "ComuneRes"},
+        {"txtArticoli", QStringLiteral("Articoli forniti:"), "Articoli"},
+        {"txtOfferte", QStringLiteral("Offerte e sconti:"), "Offerte"},
+        {"txtQuestioni", QStringLiteral("Questioni in sospeso:"), "Questioni"},
+        {"txtNote", QStringLiteral("Note:"), "Note"},
+    };
+    s.callerMode = true;
+    return s;
+}
+
+// An edit or combo edit of a window, found by its name.
+void SetControlText(QWidget* window, const char* name, const QString& text)
+{
+    if (!window) return;
+    if (auto* edit = window->findChild<QLineEdit*>(QLatin1String(name)))
+        edit->setText(text);
+    else if (auto* combo = window->findChild<QComboBox*>(QLatin1String(name)))
+        combo->setEditText(text);
+}
+}  // namespace
+
+TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* parent) : ListWindow(Spec(), parent)
+{
+    setObjectName(QStringLiteral("frmTrovaFornitori"));
+}
+
+QString TfrmTrovaFornitori::Line(const CardRecord& r) { return SupplierLine().build(r); }
+
+QString TfrmTrovaFornitori::countText(int items) const
+{
+    return QStringLiteral("Il presente riepilogo contiene ") + QString::number(items) + QStringLiteral(" schede.");
+}
+
+QString& TfrmTrovaFornitori::lastKey() { return UltimaChiave; }
+
+void TfrmTrovaFornitori::pick(const QString& mode, const CardRecord& r, int number)
+{
+    if (mode == QLatin1String("fornitori")) {
+        if (frmFornitori) frmFornitori->loadCard(r, number);
+    } else if (mode == QLatin1String("magazzino")) {
+        PickSupplierIntoArticle(r);
+    }
+}
+
+void PickSupplierIntoArticle(const CardRecord& r)
+{
+    SetControlText(frmMagazzino, "txtFornitore", Trim(r.value(QStringLiteral("Ditta"))));
+    SetControlText(frmMagazzino, "txtRecapiti", Trim(r.value(QStringLiteral("Recapito"))));
+    SetControlText(frmMagazzino, "txtOrdine", Trim(r.value(QStringLiteral("Ordine"))));
+}

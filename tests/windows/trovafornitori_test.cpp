@@ -1,0 +1,279 @@
+#include "TestSupport.h"
+#include "common/archive.h"
+#include "common/ui/Modal.h"
+#include "common/ui/Widgets.h"
+#include "suppliers/Fornitori.h"
+#include "suppliers/RicontattaFor.h"
+#include "suppliers/TrovaFornitori.h"
+#include "warehouse/Magazzino.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <map>
+
+namespace {
+QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+// The supplier line written out from its columns: 30, "  ", 30, "  Tel. ", 20, "  ", the rest.
+QString Line(const QString& ditta, const QString& titolare, const QString& recapito, const QString& rest)
+{
+    auto col = [](const QString& v, int w) { return (v + Blanks(w)).left(w); };
+    return col(ditta, 30) + "  " + col(titolare, 30) + "  Tel. " + col(recapito, 20) + "  " + rest;
+}
+
+QStringList Lines(const QListWidget* l)
+{
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+    return out;
+}
+
+void DoubleClick(QListWidget* l, int row)
+{
+    const QPoint at = l->visualItemRect(l->item(row)).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+}
+
+class SupplierLists : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        card = new TfrmFornitori;
+        frmFornitori = card;
+        card->show();
+    }
+    void TearDown() override
+    {
+        setModalHandler(nullptr);
+        frmFornitori = nullptr;
+        delete card;
+        ProgramFixture::TearDown();
+    }
+    int addCard(const std::map<QString, QString>& values)
+    {
+        CardRecord r(FornitoreLayout());
+        for (const auto& [f, v] : values) r.setValue(f, v);
+        return CardArchive("Fornitori.pro", FornitoreLayout()).append(r);
+    }
+    CardRecord record(int number) { return CardArchive("Fornitori.pro", FornitoreLayout()).read(number); }
+
+    // Opens the search from the card window and runs act on it while it is shown.
+    void withSearch(const std::function<void(TfrmTrovaFornitori*)>& act)
+    {
+        bool ran = false;
+        setModalHandler([&](QDialog* d) {
+            auto* s = qobject_cast<TfrmTrovaFornitori*>(d);
+            ASSERT_NE(s, nullptr);
+            ran = true;
+            act(s);
+        });
+        card->cmdTrovaClick();
+        EXPECT_TRUE(ran);
+    }
+    static void search(TfrmTrovaFornitori* s, const std::map<QString, QString>& criteria)
+    {
+        for (const auto& [edit, text] : criteria) QTest::keyClicks(s->findChild<QLineEdit*>(edit), text);
+        QTest::mouseClick(s->btnCerca, Qt::LeftButton);
+    }
+
+    TfrmFornitori* card = nullptr;
+};
+}  // namespace
+
+TEST_F(SupplierLists, SearchListsTheRightCardsSortedWithTheCountText)
+{
+    addCard({{"Ditta", "Rossi Srl"}, {"Titolare", "Mario Rossi"}, {"Recapito", "02 555"}, {"ComuneRes", "Milano"},
+             {"NumeroPartitaIva", "00123456789"}, {"Note", "paga a 30 giorni"}});
+    addCard({{"Ditta", "Rossi Srl"}, {"ComuneRes", "Roma"}, {"NumeroPartitaIva", "98765432101"}});
+    addCard({{"Ditta", "Autoricambi Fratelli Bertolucci di Pisa"}, {"Titolare", "Gino Bertolucci"}, {"ComuneRes", "Pisa"},
+             {"NumeroPartitaIva", "01234567890"}});
+    addCard({{"Ditta", "ricambi rossini"}, {"ComuneRes", "Rimini"}, {"Questioni", "Sconto da ridiscutere"}});
+
+    const QString rossiMilano = Line("Rossi Srl", "Mario Rossi", "02 555", "paga a 30 giorni");
+    const QString rossiRoma = Line("Rossi Srl", "", "", "");
+    const QString bertolucci = Line("Autoricambi Fratelli Bertolucci di Pisa", "Gino Bertolucci", "", "");
+    const QString rossini = Line("ricambi rossini", "", "", "");
+    struct Case {
+        const char* what;
+        std::map<QString, QString> criteria;
+        QStringList expected;
+        QString lblConta;
+    } cases[] = {
+        {"company and town", {{"txtDitta", "ros"}, {"txtComuneRes", "MI"}}, {rossini, rossiMilano}, "2"},
+        {"all criteria empty list every card, sorted", {}, {bertolucci, rossini, rossiRoma, rossiMilano}, "0"},
+        {"a partial VAT number anywhere", {{"txtPartitaIva", "0123"}}, {bertolucci, rossiMilano}, "1"},
+        {"a leading blank", {{"txtDitta", " ros"}}, {rossini}, "1"},
+        {"pending issues", {{"txtQuestioni", "SCONTO"}}, {rossini}, "1"},
+        {"nothing found", {{"txtNote", "nessuno"}}, {}, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        withSearch([&](TfrmTrovaFornitori* s) {
+            EXPECT_EQ(s->windowTitle(), " Trova Fornitori in archivio");
+            EXPECT_EQ(s->lblMemory->text(), "fornitori");
+            search(s, c.criteria);
+            EXPECT_EQ(Lines(s->lstRecords), c.expected);
+            EXPECT_EQ(s->lblConta->text(), c.lblConta);
+            EXPECT_EQ(s->lblTrovate->text(),
+                      QString("Il presente riepilogo contiene %1 schede.").arg(c.expected.size()));
+        });
+    }
+    EXPECT_EQ(bertolucci.indexOf("Gino"), 32);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SupplierLists, ReturnWalksTheTenCriteriaInOrderAndBackToTheFirst)
+{
+    const QStringList chain = {"txtDitta", "txtTitolare", "txtPartitaIva", "txtCodFisc", "txtIndirizzoRes",
+                               "txtComuneRes", "txtArticoli", "txtOfferte", "txtQuestioni", "txtNote", "txtDitta"};
+    withSearch([&](TfrmTrovaFornitori* s) {
+        ASSERT_EQ(s->criteria().size(), 10u);
+        EXPECT_EQ(s->focusWidget()->objectName(), "txtDitta");
+        for (int i = 0; i + 1 < chain.size(); ++i) {
+            auto* edit = s->findChild<QLineEdit*>(chain[i]);
+            ASSERT_NE(edit, nullptr) << chain[i].toStdString();
+            QString eff = chain[i];
+            EXPECT_NE(s->findChild<QWidget*>(eff.replace("txt", "eff")), nullptr);
+            QTest::keyClick(edit, Qt::Key_Return);
+            EXPECT_EQ(s->focusWidget()->objectName(), chain[i + 1]);
+        }
+    });
+}
+
+TEST_F(SupplierLists, PickInSupplierModeLoadsTheCardAndItsPositionSoThatSaveOverwritesIt)
+{
+    addCard({{"Ditta", "Bianchi"}});
+    addCard({{"Ditta", "Rossi Srl"}, {"Titolare", "Mario Rossi"}, {"ProvRes", "MI"}, {"DaRicontattare", "Sì"},
+             {"File01", "/tmp/contratto.pdf"}, {"Desc01", "Contratto"}, {"Note", "nota"}});
+    addCard({{"Ditta", "Verdi"}});
+    const QByteArray before = readFile("Fornitori.pro");
+
+    withSearch([&](TfrmTrovaFornitori* s) {
+        search(s, {{"txtDitta", "rossi"}});
+        ASSERT_EQ(s->lstRecords->count(), 1);
+        DoubleClick(s->lstRecords, 0);
+        EXPECT_FALSE(s->isVisible());
+    });
+    EXPECT_EQ(card->txtDitta->text(), "Rossi Srl");
+    EXPECT_EQ(card->txtTitolare->text(), "Mario Rossi");
+    EXPECT_EQ(card->txtProvRes->currentText(), "MI");
+    EXPECT_TRUE(card->chkRicontatta->isChecked());
+    EXPECT_EQ(card->lblFile01->text(), "/tmp/contratto.pdf");
+    EXPECT_EQ(card->lblPosizione->text(), "2");
+
+    card->txtNote->setText("nota cambiata");
+    card->cmdSalvaClick();
+    const QByteArray after = readFile("Fornitori.pro");
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.left(3643), before.left(3643));
+    EXPECT_EQ(after.mid(2 * 3643), before.mid(2 * 3643));
+    EXPECT_EQ(record(2).value("Note"), "nota cambiata");
+    EXPECT_EQ(record(2).value("Ditta"), "Rossi Srl");
+}
+
+TEST_F(SupplierLists, TwoCardsWithEqualLinesLoadTheLaterOne)
+{
+    addCard({{"Ditta", "Rossi"}, {"Titolare", "Mario"}, {"ComuneRes", "Milano"}, {"Note", "uguale"}});
+    addCard({{"Ditta", "Altro"}});
+    addCard({{"Ditta", "Rossi"}, {"Titolare", "Mario"}, {"ComuneRes", "Roma"}, {"Note", "uguale"}});
+    withSearch([&](TfrmTrovaFornitori* s) {
+        search(s, {{"txtDitta", "rossi"}});
+        ASSERT_EQ(s->lstRecords->count(), 2);
+        DoubleClick(s->lstRecords, 0);
+    });
+    EXPECT_EQ(card->txtComuneRes->text(), "Roma");
+    EXPECT_EQ(card->lblPosizione->text(), "3");
+}
+
+TEST_F(SupplierLists, UnknownModeLoadsNothingAndStoreModeWritesOnlyTheArticleSupplier)
+{
+    addCard({{"Ditta", "Rossi Srl"}, {"Recapito", "02 555"}, {"Ordine", "via e-mail"}, {"Note", "n"}});
+    TfrmMagazzino store;
+    frmMagazzino = &store;
+    // The article card's three supplier fields and one that must not change.
+    for (const char* name : {"txtFornitore", "txtRecapiti", "txtOrdine", "txtCodice"})
+        if (!store.findChild<QLineEdit*>(name)) make<QLineEdit>(&store, name);
+    store.findChild<QLineEdit*>("txtCodice")->setText("ART-1");
+    card->txtDitta->setText("in corso");
+
+    for (const char* mode : {"Fornitori", "", "altro"}) {
+        TfrmTrovaFornitori s(card);
+        s.lblMemory->setText(mode);
+        s.show();
+        s.btnCercaClick();
+        s.lstRecords->setCurrentRow(0);
+        s.lstRecordsDblClick();
+        EXPECT_FALSE(s.isVisible());
+    }
+    EXPECT_EQ(card->txtDitta->text(), "in corso");
+    EXPECT_EQ(card->lblPosizione->text(), "");
+    EXPECT_EQ(store.findChild<QLineEdit*>("txtFornitore")->text(), "");
+
+    TfrmTrovaFornitori s(card);
+    s.lblMemory->setText(" magazzino ");
+    s.show();
+    s.btnCercaClick();
+    s.lstRecords->setCurrentRow(0);
+    s.lstRecordsDblClick();
+    EXPECT_EQ(store.findChild<QLineEdit*>("txtFornitore")->text(), "Rossi Srl");
+    EXPECT_EQ(store.findChild<QLineEdit*>("txtRecapiti")->text(), "02 555");
+    EXPECT_EQ(store.findChild<QLineEdit*>("txtOrdine")->text(), "via e-mail");
+    EXPECT_EQ(store.findChild<QLineEdit*>("txtCodice")->text(), "ART-1");
+    EXPECT_EQ(card->txtDitta->text(), "in corso");
+    frmMagazzino = nullptr;
+}
+
+TEST_F(SupplierLists, RecontactListShowsOnlyFlaggedCardsEndingWithTheirIssues)
+{
+    addCard({{"Ditta", "Zeta"}, {"Recapito", "333"}, {"DaRicontattare", "Sì"}, {"Questioni", "fattura errata"}, {"Note", "n"}});
+    addCard({{"Ditta", "No"}, {"DaRicontattare", "No"}, {"Questioni", "x"}});
+    addCard({{"Ditta", "Vuoto"}, {"Questioni", "y"}});
+    addCard({{"Ditta", "Minuscolo"}, {"DaRicontattare", "sì"}});
+    addCard({{"Ditta", "Alfa"}, {"DaRicontattare", "Sì"}});
+    bool ran = false;
+    setModalHandler([&](QDialog* d) {
+        auto* l = qobject_cast<TfrmRicontattaFor*>(d);
+        ASSERT_NE(l, nullptr);
+        ran = true;
+        EXPECT_EQ(l->windowTitle(), " Riepilogo Fornitori da ricontattare");
+        EXPECT_EQ(Lines(l->lstRecords), (QStringList{Line("Alfa", "", "", ""), Line("Zeta", "", "333", "fattura errata")}));
+        EXPECT_EQ(l->focusWidget(), l->txtTrova);
+        l->txtTrova->setText("ERRATA");
+        l->btnTrovaClick();
+        EXPECT_EQ(l->selectedRow(), 1);
+        DoubleClick(l->lstRecords, 1);
+    });
+    card->cmdRicontattaClick();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(card->txtDitta->text(), "Zeta");
+    EXPECT_EQ(card->lblPosizione->text(), "1");
+    EXPECT_TRUE(messages.empty());
+
+    // Clearing the flag and saving takes the supplier off the list.
+    card->chkRicontatta->setChecked(false);
+    card->cmdSalvaClick();
+    setModalHandler([&](QDialog* d) {
+        EXPECT_EQ(Lines(static_cast<TfrmRicontattaFor*>(d)->lstRecords), QStringList{Line("Alfa", "", "", "")});
+    });
+    card->cmdRicontattaClick();
+}
+
+TEST_F(SupplierLists, EmptyRecontactListAnswersFindNextWithItsMessage)
+{
+    addCard({{"Ditta", "Rossi"}, {"DaRicontattare", "No"}});
+    setModalHandler([&](QDialog* d) {
+        auto* l = static_cast<TfrmRicontattaFor*>(d);
+        EXPECT_EQ(l->lstRecords->count(), 0);
+        l->btnTrovaClick();
+    });
+    card->cmdRicontattaClick();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, Msg::Kind::Plain);
+    EXPECT_EQ(messages[0].text, "Ricerca non applicabile: la lista non contiene nessuna voce.");
+}
