@@ -32,10 +32,23 @@ std::string_view trimmedBytes(std::string_view s)
     return s.substr(b, e - b);
 }
 
-void appendDecoded(QString& line, std::string_view s)
+char fold(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
+
+// Whether needle (already lower-cased) occurs in the lower-cased value.
+bool containsFolded(std::string_view value, const std::string& needle)
 {
-    for (char c : s) line.append(FromCp1252Char(static_cast<unsigned char>(c)));
+    const std::size_t m = needle.size();
+    if (m == 0 || m > value.size()) return false;
+    const char first = needle[0];
+    for (std::size_t i = 0, last = value.size() - m; i <= last; ++i) {
+        if (fold(value[i]) != first) continue;
+        std::size_t j = 1;
+        while (j < m && fold(value[i + j]) == needle[j]) ++j;
+        if (j == m) return true;
+    }
+    return false;
 }
+
 }  // namespace
 
 ListLineFormat::ListLineFormat(const RecordLayout& layout, std::initializer_list<LinePiece> pieces)
@@ -55,21 +68,22 @@ ListLineFormat::ListLineFormat(const RecordLayout& layout, std::initializer_list
 QString ListLineFormat::build(const CardRecord& r) const
 {
     if (r.layout().size() != m_layout->size()) throw std::invalid_argument("record of another layout");
-    QString line;
-    line.reserve(m_fixedWidth + 256);
+    // The last pieces are the only ones of varying length.
+    int length = m_fixedWidth;
+    for (const Piece& p : m_pieces)
+        if (p.kind == LinePiece::Last) length += int(trimmedBytes(storedBytes(r, p.field)).size());
+    QString line(length, Qt::Uninitialized);
+    QChar* out = line.data();
     for (const Piece& p : m_pieces) {
         if (p.kind == LinePiece::Separator) {
-            line += p.text;
+            out = std::copy(p.text.cbegin(), p.text.cend(), out);
             continue;
         }
         std::string_view value = trimmedBytes(storedBytes(r, p.field));
-        if (p.kind == LinePiece::Last) {
-            appendDecoded(line, value);
-            continue;
-        }
-        if (value.size() > std::size_t(p.width)) value = value.substr(0, std::size_t(p.width));
-        appendDecoded(line, value);
-        line.append(QString(p.width - int(value.size()), QLatin1Char(' ')));
+        if (p.kind == LinePiece::Column && value.size() > std::size_t(p.width)) value = value.substr(0, std::size_t(p.width));
+        for (char c : value) *out++ = FromCp1252Char(static_cast<unsigned char>(c));
+        if (p.kind == LinePiece::Column)
+            out = std::fill_n(out, p.width - int(value.size()), QChar(u' '));
     }
     return line;
 }
@@ -93,17 +107,24 @@ int CardMatcher::hits(const CardRecord& r) const
 {
     if (r.layout().size() != m_layout->size()) throw std::invalid_argument("record of another layout");
     int count = 0;
-    char folded[256];
-    for (const Needle& n : m_needles) {
-        const std::string_view value = storedBytes(r, n.field);
-        if (n.bytes.size() > value.size()) continue;
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            const char c = value[i];
-            folded[i] = (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
-        }
-        if (std::string_view(folded, value.size()).find(n.bytes) != std::string_view::npos) ++count;
-    }
+    for (const Needle& n : m_needles)
+        if (containsFolded(storedBytes(r, n.field), n.bytes)) ++count;
     return count;
+}
+
+bool CardMatcher::matches(const CardRecord& r) const
+{
+    if (m_filled == 0) return true;
+    if (r.layout().size() != m_layout->size()) throw std::invalid_argument("record of another layout");
+    // Stops as soon as the criteria left cannot reach N.
+    int count = 0;
+    int left = int(m_needles.size());
+    for (const Needle& n : m_needles) {
+        if (count + left < m_filled) return false;
+        --left;
+        if (containsFolded(storedBytes(r, n.field), n.bytes) && ++count >= m_filled) return true;
+    }
+    return count >= m_filled;
 }
 
 QString ListSortKey(const QString& line) { return LowerCase(line); }

@@ -52,7 +52,7 @@ public:
 
     int filled() const { return m_filled; }
     int hits(const CardRecord& r) const;
-    bool matches(const CardRecord& r) const { return hits(r) >= m_filled; }
+    bool matches(const CardRecord& r) const;
 
 private:
     struct Needle {
