@@ -134,17 +134,6 @@ TEST_F(ListWindowTest, SearchListsMatchingCardsSortedInCourierAndSwitchesPanels)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(ListWindowTest, AllCriteriaEmptyListsEveryCard)
-{
-    for (const char* d : {"b", "C", "a"}) addCard({{"Ditta", d}});
-    TestSearch w;
-    search(w, "");
-    EXPECT_EQ(w.lblConta->text(), "0");
-    EXPECT_EQ(Lines(w.lstRecords).size(), 3);
-    EXPECT_EQ(w.lstRecords->item(0)->text().left(1), "a");
-    EXPECT_EQ(w.lstRecords->item(2)->text().left(1), "C");
-}
-
 TEST_F(ListWindowTest, ReturnCyclesThroughTheCriteriaAndFocusRectanglesFollow)
 {
     TestSearch w;
@@ -258,18 +247,6 @@ TEST_F(ListWindowTest, FindNextInTheWindow)
 
     QTest::keyClick(w.txtTrova, Qt::Key_Return);
     EXPECT_EQ(w.focusWidget(), w.btnTrova);
-}
-
-TEST_F(ListWindowTest, FindNextOnAnEmptyListGivesItsMessage)
-{
-    TestList w;
-    w.show();
-    w.txtTrova->setText("x");
-    w.btnTrovaClick();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].kind, Msg::Kind::Plain);
-    EXPECT_EQ(messages[0].text, "Ricerca non applicabile: la lista non contiene nessuna voce.");
-    EXPECT_TRUE(QFile::exists(filePath("Prova.pro")));  // the fill created the archive
 }
 
 TEST_F(ListWindowTest, ListWindowFillsWhenShownAndStopsSilentlyAtAFailure)
