@@ -7,6 +7,11 @@
 #include "common/ui/Widgets.h"
 #include "shell/Guida.h"
 #include "shell/OpenURL.h"
+#include "validators/AllegaCartella.h"
+#include "validators/Carta.h"
+#include "validators/CodFisc.h"
+#include "validators/Iban.h"
+#include "validators/PartitaIva.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -522,8 +527,8 @@ void TfrmFornitori::cmdRicontattaClick() {}
 // Spreadsheet export.
 void TfrmFornitori::cmdEsportaClick() {}
 
-// Attachment dialog.
-void TfrmFornitori::cmdFileClick() {}
+// Attachment dialog: the six hidden labels go in trimmed and come back through "Applica e chiudi".
+void TfrmFornitori::cmdFileClick() { OpenAllegaCartella(this, QStringLiteral("fornitori")); }
 
 // Card sheet print.
 void TfrmFornitori::cmdStampaClick() {}
@@ -535,13 +540,13 @@ void TfrmFornitori::cmdAnteprimaClick() {}
 void TfrmFornitori::cmdPDFClick() {}
 
 // Fiscal code check (a code of digits only goes to the VAT number check).
-void TfrmFornitori::btnCodFiscClick() {}
+void TfrmFornitori::btnCodFiscClick() { OpenCodFiscCheck(this, Trim(txtCodFisc->text())); }
 
 // VAT number check.
-void TfrmFornitori::btnPartitaIvaClick() {}
+void TfrmFornitori::btnPartitaIvaClick() { OpenPartitaIvaCheck(this, Trim(txtPartitaIva->text())); }
 
 // Credit card check.
-void TfrmFornitori::btnCartaClick() {}
+void TfrmFornitori::btnCartaClick() { OpenCartaCheck(this, Trim(txtCarta->text())); }
 
 // IBAN check.
-void TfrmFornitori::btnIbanClick() {}
+void TfrmFornitori::btnIbanClick() { OpenIbanCheck(this, Trim(txtIban->text())); }
