@@ -229,12 +229,12 @@ QPixmap banner(const QString& title, const QString& subtitle, QSize size, bool d
     f.setPixelSize(qMax(10, int(size.height() * (subtitle.isEmpty() ? 0.55 : 0.42))));
     p.setFont(f);
     p.setPen(dark ? Qt::white : kNavy);
-    const int titleHeight = subtitle.isEmpty() ? size.height() : size.height() * 6 / 10;
+    const int titleHeight = subtitle.isEmpty() ? size.height() : title.isEmpty() ? 0 : size.height() * 6 / 10;
     p.drawText(QRect(0, 0, size.width(), titleHeight), Qt::AlignCenter, title);
     if (!subtitle.isEmpty()) {
         QFont s(QStringLiteral("Verdana"));
         s.setItalic(true);
-        s.setPixelSize(qMax(8, int(size.height() * 0.22)));
+        s.setPixelSize(qMax(8, int(size.height() * (title.isEmpty() ? 0.40 : 0.22))));
         p.setFont(s);
         p.setPen(dark ? QColor(0xFF, 0xD7, 0x00) : kCrimson);
         p.drawText(QRect(0, titleHeight, size.width(), size.height() - titleHeight), Qt::AlignCenter, subtitle);

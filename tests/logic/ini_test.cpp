@@ -41,6 +41,9 @@ TEST(Ini, ReplacingAValueKeepsEveryOtherByte)
     QByteArray expected = kSample;
     expected.replace("  VALORE =  AB12  \r\n", "  VALORE =  FF00\r\n");
     EXPECT_EQ(IniWriteValue(kSample, "Accesso", "Valore", "FF00"), expected);
+    // Bare line feeds stay bare; a last line without an ending gets none.
+    EXPECT_EQ(IniWriteValue("[Accesso]\nValore=1\nk=2\n", "Accesso", "Valore", "FF"), QByteArray("[Accesso]\nValore=FF\nk=2\n"));
+    EXPECT_EQ(IniWriteValue("[Accesso]\r\nValore=1", "Accesso", "Valore", "FF"), QByteArray("[Accesso]\r\nValore=FF"));
 }
 
 TEST(Ini, AddsAMissingKeyAtTheEndOfItsSection)

@@ -2,6 +2,7 @@
 #include "common/ProgramFolder.h"
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
+#include "common/ui/StandingWindow.h"
 #include "customers/Clienti.h"
 #include "deadlines/Scadenzario.h"
 #include "fleet/Flotta.h"
@@ -57,6 +58,7 @@ protected:
     void TearDown() override
     {
         for (QWidget* w : visibleWindows()) w->hide();
+        setStartScreen(nullptr);  // other tests' windows must not bring this start screen back
         setEndProgramHandler(nullptr);
         ProgramFixture::TearDown();
     }
