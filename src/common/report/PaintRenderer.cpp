@@ -56,6 +56,12 @@ bool PaintDocument(QPrinter* printer, const ReportDocument& doc)
     QPainter p;
     if (!p.begin(printer)) return false;
     const double k = printer->resolution() / 25.4;
+    // Whatever the print dialog left of the printer's margins, draw from the paper's corner.
+    if (!printer->fullPage()) {
+        const QRectF paper = printer->paperRect(QPrinter::DevicePixel);
+        const QRectF page = printer->pageRect(QPrinter::DevicePixel);
+        p.translate(paper.topLeft() - page.topLeft());
+    }
     for (int i = 0; i < doc.pages.size(); ++i) {
         if (i > 0 && !printer->newPage()) return false;
         PaintPage(p, doc, i, k);
