@@ -166,9 +166,14 @@ protected:
             auto* dialog = qobject_cast<QPrintDialog*>(d);
             ASSERT_NE(dialog, nullptr);
             shown++;
+            EXPECT_EQ(dialog->maxPage(), expectedPages);
             QObject::connect(dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), [this](QPrinter* p) {
                 p->setOutputFormat(QPrinter::PdfFormat);
                 p->setOutputFileName(output);
+                if (from > 0) {
+                    p->setPrintRange(QPrinter::PageRange);
+                    p->setFromTo(from, to);
+                }
             });
             if (accept) dialog->accept();
         });
@@ -176,6 +181,8 @@ protected:
     QString output;
     int shown = 0;
     bool accept = true;
+    int expectedPages = 1;
+    int from = 0, to = 0;      // a page range chosen in the dialog
 };
 
 TEST_F(PrintThroughDialog, CardSheetPrintsOnePortraitPage)
@@ -196,6 +203,7 @@ TEST_F(PrintThroughDialog, ListSummaryPrintsLandscapePagesForItsLines)
 {
     QStringList lines;
     for (int i = 0; i < 200; ++i) lines << QStringLiteral("Ditta %1").arg(i, 3, 10, QLatin1Char('0'));
+    expectedPages = 4;
     PrintListSummary(nullptr, "Riepilogo Fornitori", lines);
     EXPECT_EQ(shown, 1);
     const QString info = PdfInfo(output);
@@ -205,6 +213,23 @@ TEST_F(PrintThroughDialog, ListSummaryPrintsLandscapePagesForItsLines)
     EXPECT_TRUE(text.contains("Riepilogo Fornitori"));
     EXPECT_LT(text.indexOf("Ditta 199"), text.indexOf("Stampa eseguita in data 05/03/2024"));
     EXPECT_LT(text.indexOf("Ditta 000"), text.indexOf("Ditta 199"));
+}
+
+TEST_F(PrintThroughDialog, APageRangePrintsOnlyThosePages)
+{
+    QStringList lines;
+    for (int i = 0; i < 200; ++i) lines << QStringLiteral("Ditta %1").arg(i, 3, 10, QLatin1Char('0'));
+    expectedPages = 4;
+    from = 2;
+    to = 3;
+    PrintListSummary(nullptr, "Riepilogo Fornitori", lines);
+    EXPECT_TRUE(PdfInfo(output).contains(QRegularExpression("Pages:\\s+2\\n")));
+    const QString text = PdfText(output);
+    EXPECT_FALSE(text.contains("Riepilogo Fornitori")) << "the title is on page 1";
+    EXPECT_TRUE(text.contains("Ditta 053"));     // first line of page 2
+    EXPECT_TRUE(text.contains("Ditta 164"));     // last line of page 3
+    EXPECT_FALSE(text.contains("Ditta 165"));
+    EXPECT_FALSE(text.contains("Stampa eseguita"));
 }
 
 TEST_F(PrintThroughDialog, CancelPrintsNothing)

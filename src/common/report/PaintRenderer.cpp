@@ -62,8 +62,14 @@ bool PaintDocument(QPrinter* printer, const ReportDocument& doc)
         const QRectF page = printer->pageRect(QPrinter::DevicePixel);
         p.translate(paper.topLeft() - page.topLeft());
     }
-    for (int i = 0; i < doc.pages.size(); ++i) {
-        if (i > 0 && !printer->newPage()) return false;
+    // The pages chosen in the print dialog, all when no range was asked.
+    int first = 0, last = int(doc.pages.size()) - 1;
+    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+        first = printer->fromPage() - 1;
+        last = qMin(last, printer->toPage() - 1);
+    }
+    for (int i = first; i <= last; ++i) {
+        if (i > first && !printer->newPage()) return false;
         PaintPage(p, doc, i, k);
     }
     return p.end();

@@ -28,6 +28,7 @@ void PrintThroughDialog(QWidget* owner, const ReportDocument& doc)
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(&printer, doc);
     QPrintDialog dialog(&printer, owner);
+    dialog.setMinMax(1, int(doc.pages.size()));
     if (runModal(&dialog) == QDialog::Accepted) PaintDocument(&printer, doc);
 }
 
