@@ -1,3 +1,4 @@
+#include "PdfRead.h"
 #include "TestSupport.h"
 #include "common/report/Report.h"
 #include "common/ui/Modal.h"
@@ -8,7 +9,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <csignal>
 #include <sys/resource.h>
@@ -21,31 +21,6 @@ const QString kFailed = QString::fromUtf8(
     "Attenzione: il sistema non permette di esportare la scheda in PDF.\n\r\n\r"
     "Accertarsi che il file non sia già aperto.");
 
-QString Run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000)) return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString PdfText(const QString& path) { return Run("pdftotext", {"-layout", path, "-"}); }
-QString PdfInfo(const QString& path) { return Run("pdfinfo", {path}); }
-
-// The box of the first word equal to word on page 1, in millimetres from the paper's corner.
-QRectF WordBoxMm(const QString& path, const QString& word)
-{
-    const QString html = Run("pdftotext", {"-bbox", "-f", "1", "-l", "1", path, "-"});
-    const QRegularExpression re(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">")
-        + QRegularExpression::escape(word) + QStringLiteral("</word>"));
-    const QRegularExpressionMatch m = re.match(html);
-    if (!m.hasMatch()) return QRectF();
-    const double k = 25.4 / 72;
-    return QRectF(QPointF(m.captured(1).toDouble() * k, m.captured(2).toDouble() * k),
-                  QPointF(m.captured(3).toDouble() * k, m.captured(4).toDouble() * k));
-}
-
 // The sheet's texts lie inside their cells on paper: title, row 24's value, footer.
 void ExpectSheetGeometry(const QString& path)
 {
@@ -55,7 +30,7 @@ void ExpectSheetGeometry(const QString& path)
         {"Stampa", QRectF(10 + 3, 10 + 269, 185, 6)},
     };
     for (const auto& c : cases) {
-        const QRectF box = WordBoxMm(path, c.word);
+        const QRectF box = PdfWordBoxMm(path, c.word);
         ASSERT_FALSE(box.isNull()) << c.word;
         EXPECT_TRUE(c.cell.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box))
             << c.word << " at " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
