@@ -42,7 +42,7 @@ QString ValueName(int row) { return QStringLiteral("txtCampo%1").arg(row, 2, 10,
 
 namespace {
 
-ReportObject Text(const QString& name, QRectF rect, FontSpec font, QColor color, QColor fill,
+ReportObject Text(const QString& name, QRectF rect, FontStyle font, QColor color, QColor fill,
                   Qt::Alignment align, const QString& text = QString())
 {
     ReportObject o;

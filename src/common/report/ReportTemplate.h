@@ -26,7 +26,7 @@ QColor SlateGrey();
 
 enum class ObjectKind { Picture, Text, Line };
 
-struct FontSpec {
+struct FontStyle {
     QString family;
     double points = 10;
     bool bold = false;
@@ -37,7 +37,7 @@ struct ReportObject {
     QString name;
     ObjectKind kind = ObjectKind::Text;
     QRectF rect;                                   // mm; a horizontal line has height 0
-    FontSpec font;
+    FontStyle font;
     QColor color = Qt::black;                      // text or line colour
     QColor fill;                                   // invalid: no fill
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;

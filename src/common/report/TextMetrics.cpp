@@ -53,7 +53,7 @@ const WidthTable& Type1Widths(const QByteArray& fontName)
 // Advance of one character in mm.
 class Measurer {
 public:
-    explicit Measurer(const FontSpec& font) : m_font(font)
+    explicit Measurer(const FontStyle& font) : m_font(font)
     {
         if (HasType1Metrics(font.family)) {
             m_table = &Type1Widths(Type1FontName(font));
@@ -73,20 +73,20 @@ public:
     }
 
 private:
-    FontSpec m_font;
+    FontStyle m_font;
     const WidthTable* m_table = nullptr;
     std::optional<QFontMetricsF> m_metrics;
 };
 
 }  // namespace
 
-QByteArray Type1FontName(const FontSpec& font)
+QByteArray Type1FontName(const FontStyle& font)
 {
     if (IsCourier(font.family)) return font.bold ? "Courier-Bold" : "Courier";
     return font.bold ? "Helvetica-Bold" : "Helvetica";
 }
 
-double TextWidthMm(const FontSpec& font, const QString& text)
+double TextWidthMm(const FontStyle& font, const QString& text)
 {
     const Measurer m(font);
     double w = 0;
@@ -94,7 +94,7 @@ double TextWidthMm(const FontSpec& font, const QString& text)
     return w;
 }
 
-QString FitText(const FontSpec& font, const QString& text, double widthMm)
+QString FitText(const FontStyle& font, const QString& text, double widthMm)
 {
     const Measurer m(font);
     double w = 0;

@@ -9,12 +9,12 @@
 namespace report {
 
 // The standard Type 1 font that stands for the family: Helvetica or Courier, bold when asked.
-QByteArray Type1FontName(const FontSpec& font);
+QByteArray Type1FontName(const FontStyle& font);
 
-double TextWidthMm(const FontSpec& font, const QString& text);
+double TextWidthMm(const FontStyle& font, const QString& text);
 
 // The longest beginning of text whose width fits in widthMm.
-QString FitText(const FontSpec& font, const QString& text, double widthMm);
+QString FitText(const FontStyle& font, const QString& text, double widthMm);
 
 // A text made fit for one line: control characters become blanks.
 QString OneLine(const QString& text);
