@@ -8,6 +8,11 @@
 #include "shell/Guida.h"
 #include "shell/OpenURL.h"
 #include "suppliers/SchedaFornitore.h"
+#include "validators/AllegaCartella.h"
+#include "validators/Carta.h"
+#include "validators/CodFisc.h"
+#include "validators/Iban.h"
+#include "validators/PartitaIva.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -523,8 +528,8 @@ void TfrmFornitori::cmdRicontattaClick() {}
 // Spreadsheet export.
 void TfrmFornitori::cmdEsportaClick() {}
 
-// Attachment dialog.
-void TfrmFornitori::cmdFileClick() {}
+// Attachment dialog: the six hidden labels go in trimmed and come back through "Applica e chiudi".
+void TfrmFornitori::cmdFileClick() { OpenAllegaCartella(this, QStringLiteral("fornitori")); }
 
 // Card sheet print.
 void TfrmFornitori::cmdStampaClick() { PrintCardSheet(this, SupplierCardSheet(*this)); }
@@ -536,13 +541,13 @@ void TfrmFornitori::cmdAnteprimaClick() { PreviewCardSheet(this, SupplierCardShe
 void TfrmFornitori::cmdPDFClick() { ExportCardSheetPdf(SupplierCardSheet(*this), kSchedaFornitorePdf); }
 
 // Fiscal code check (a code of digits only goes to the VAT number check).
-void TfrmFornitori::btnCodFiscClick() {}
+void TfrmFornitori::btnCodFiscClick() { OpenCodFiscCheck(this, Trim(txtCodFisc->text())); }
 
 // VAT number check.
-void TfrmFornitori::btnPartitaIvaClick() {}
+void TfrmFornitori::btnPartitaIvaClick() { OpenPartitaIvaCheck(this, Trim(txtPartitaIva->text())); }
 
 // Credit card check.
-void TfrmFornitori::btnCartaClick() {}
+void TfrmFornitori::btnCartaClick() { OpenCartaCheck(this, Trim(txtCarta->text())); }
 
 // IBAN check.
-void TfrmFornitori::btnIbanClick() {}
+void TfrmFornitori::btnIbanClick() { OpenIbanCheck(this, Trim(txtIban->text())); }
