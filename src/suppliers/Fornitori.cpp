@@ -7,6 +7,7 @@
 #include "common/ui/Widgets.h"
 #include "shell/Guida.h"
 #include "shell/OpenURL.h"
+#include "suppliers/SchedaFornitore.h"
 #include "validators/AllegaCartella.h"
 #include "validators/Carta.h"
 #include "validators/CodFisc.h"
@@ -531,13 +532,13 @@ void TfrmFornitori::cmdEsportaClick() {}
 void TfrmFornitori::cmdFileClick() { OpenAllegaCartella(this, QStringLiteral("fornitori")); }
 
 // Card sheet print.
-void TfrmFornitori::cmdStampaClick() {}
+void TfrmFornitori::cmdStampaClick() { PrintCardSheet(this, SupplierCardSheet(*this)); }
 
 // Card sheet preview.
-void TfrmFornitori::cmdAnteprimaClick() {}
+void TfrmFornitori::cmdAnteprimaClick() { PreviewCardSheet(this, SupplierCardSheet(*this)); }
 
 // Card sheet as PDF.
-void TfrmFornitori::cmdPDFClick() {}
+void TfrmFornitori::cmdPDFClick() { ExportCardSheetPdf(SupplierCardSheet(*this), kSchedaFornitorePdf); }
 
 // Fiscal code check (a code of digits only goes to the VAT number check).
 void TfrmFornitori::btnCodFiscClick() { OpenCodFiscCheck(this, Trim(txtCodFisc->text())); }
