@@ -163,6 +163,18 @@ TEST_F(FornitoriWindow, ReturnWalksTheFieldsAndComesBackFromNotesToCompanyName)
     EXPECT_EQ(focused(), w->txtDitta);
 }
 
+TEST_F(FornitoriWindow, TabFollowsTheRecordWithTheCheckBoxBeforeTheNotes)
+{
+    w->txtPartitaIva->setFocus();
+    QTest::keyClick(w->txtPartitaIva, Qt::Key_Tab);  // the digit filter lets Tab through
+    EXPECT_EQ(focused(), w->txtIban);
+    w->txtQuestioni->setFocus();
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), w->chkRicontatta);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), w->txtNote);
+}
+
 TEST_F(FornitoriWindow, FocusRectangleShowsWhileTheFieldHasTheFocus)
 {
     const char* const names[] = {"effDitta", "effTitolare", "effRecapito", "effIndirizzoRes", "effProvRes",
