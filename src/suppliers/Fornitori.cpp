@@ -324,6 +324,7 @@ void TfrmFornitori::buildLayout()
         row->setSpacing(2);
         row->addWidget(FieldHolder(field), 1);
         if (extra) row->addWidget(extra);
+        if (FieldHolder(field)->maximumWidth() < QWIDGETSIZE_MAX) row->addStretch(1);
         v->addLayout(row);
         return box;
     };
@@ -349,6 +350,8 @@ void TfrmFornitori::buildLayout()
         return std::make_pair(frame, g);
     };
 
+    FieldHolder(txtProvRes)->setFixedWidth(88);
+    FieldHolder(txtCapRes)->setFixedWidth(98);
     auto [sec1, g1] = section("panSezione01", QStringLiteral("D"));
     g1->addWidget(cell(txtDitta, QStringLiteral("Denominazione Ditta:")), 0, 0, 1, 3);
     g1->addWidget(cell(txtTitolare, QStringLiteral("Titolare o responsabile:")), 0, 3, 1, 3);
@@ -358,8 +361,6 @@ void TfrmFornitori::buildLayout()
     g1->addWidget(cell(txtComuneRes, QStringLiteral("Citt\u00E0:")), 2, 1, 1, 2);
     g1->addWidget(cell(txtCapRes, QStringLiteral("CAP:")), 2, 3);
     g1->addWidget(cell(txtPagamento, QStringLiteral("Modalit\u00E0 di pagamento:")), 2, 4, 1, 2);
-    FieldHolder(txtProvRes)->setFixedWidth(88);
-    FieldHolder(txtCapRes)->setFixedWidth(98);
 
     auto [sec2, g2] = section("panSezione02", QStringLiteral("T"));
     g2->addWidget(cell(txtTelCasa, QStringLiteral("Tel. casa:")), 0, 0);
