@@ -1,6 +1,7 @@
 #include "common/xls.h"
 #include "common/cp1252.h"
 #include <QSaveFile>
+#include <cstring>
 
 namespace {
 constexpr qsizetype kChunk = 1 << 20;
@@ -9,62 +10,72 @@ constexpr qsizetype kChunk = 1 << 20;
 // memory when there is no device).
 class Out {
 public:
-    explicit Out(QIODevice* device) : m_device(device) { m_buf.reserve(kChunk + 4096); }
+    explicit Out(QIODevice* device) : m_device(device) { m_buf.resize(kChunk); }
 
     void raw(const char* s, qsizetype n)
     {
-        m_buf.append(s, n);
-        spill();
+        char* p = room(n);
+        std::memcpy(p, s, std::size_t(n));
+        m_pos += n;
     }
     template <qsizetype N>
     void lit(const char (&s)[N]) { raw(s, N - 1); }
-    void number(int n) { raw(QByteArray::number(n)); }
-    void raw(const QByteArray& b) { raw(b.constData(), b.size()); }
+    void number(int n)
+    {
+        const QByteArray b = QByteArray::number(n);
+        raw(b.constData(), b.size());
+    }
 
     // The text without leading and trailing blanks and control characters, in Windows-1252.
-    void text(const QString& s)
+    void text(QStringView s)
     {
         const QChar* d = s.constData();
         qsizetype b = 0, e = s.size();
         while (b < e && d[b].unicode() <= 32) ++b;
         while (e > b && d[e - 1].unicode() <= 32) --e;
-        const qsizetype at = m_buf.size();
-        m_buf.resize(at + (e - b));
-        char* p = m_buf.data() + at;
-        qsizetype n = 0;
+        char* p = room(e - b);
         for (qsizetype i = b; i < e; ++i) {
             const char16_t u = d[i].unicode();
             if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-                p[n++] = char(u);
+                *p++ = char(u);
             } else {
                 // A surrogate pair is one character the code page cannot hold.
                 if (QChar::isHighSurrogate(u) && i + 1 < e && d[i + 1].isLowSurrogate()) ++i;
-                p[n++] = ToCp1252Char(QChar(u));
+                *p++ = ToCp1252Char(QChar(u));
             }
         }
-        m_buf.resize(at + n);
-        spill();
+        m_pos = p - m_buf.data();
     }
 
     void finish()
     {
-        if (m_device) write();
+        if (m_device) spill();
     }
-    QByteArray take() { return std::move(m_buf); }
+    QByteArray take()
+    {
+        m_buf.resize(m_pos);
+        return std::move(m_buf);
+    }
 
 private:
+    // Space for n more bytes at the end.
+    char* room(qsizetype n)
+    {
+        if (m_pos + n > m_buf.size()) {
+            if (m_device) spill();
+            if (m_pos + n > m_buf.size()) m_buf.resize(qMax(m_pos + n, m_buf.size() * 2));
+        }
+        return m_buf.data() + m_pos;
+    }
     void spill()
     {
-        if (m_device && m_buf.size() >= kChunk) write();
-    }
-    void write()
-    {
-        if (m_device->write(m_buf) != m_buf.size()) throw XlsError("write failed");
-        m_buf.clear();
+        if (m_pos > 0 && m_device->write(m_buf.constData(), m_pos) != m_pos) throw XlsError("write failed");
+        m_pos = 0;
     }
 
     QIODevice* m_device;
     QByteArray m_buf;
+    qsizetype m_pos = 0;
 };
 
 void writeSheet(Out& o, const QString& worksheet, const std::vector<XlsColumn>& columns, int rows,
@@ -102,10 +113,13 @@ void writeSheet(Out& o, const QString& worksheet, const std::vector<XlsColumn>& 
     for (int r = 0; r < rows; ++r) {
         o.lit("<tr>");
         for (int c = 0; c < n; ++c) {
-            o.lit("<td style=\"text-align: left;\">");
+            if (c == 0)
+                o.lit("<td style=\"text-align: left;\">");
+            else
+                o.lit("</td><td style=\"text-align: left;\">");
             o.text(cell(r, c));
-            o.lit("</td>");
         }
+        if (n > 0) o.lit("</td>");
         o.lit("</tr>");
     }
     o.lit("</table></body></html>");

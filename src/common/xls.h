@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -14,8 +15,9 @@ struct XlsColumn {
     int width;
 };
 
-// The text of one cell: row 0..rows-1, column 0..columns-1 (the exported columns only).
-using XlsCell = std::function<QString(int row, int column)>;
+// The text of one cell: row 0..rows-1, column 0..columns-1 (the exported columns only). The
+// text viewed must stay valid until the next call.
+using XlsCell = std::function<QStringView(int row, int column)>;
 
 // Any failure while the file is created, written or put in place.
 class XlsError : public std::runtime_error {

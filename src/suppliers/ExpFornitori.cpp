@@ -1,6 +1,5 @@
 #include "suppliers/ExpFornitori.h"
 #include "common/archive.h"
-#include "common/text.h"
 
 namespace {
 ExportSpec Spec()
@@ -28,10 +27,12 @@ ExportSpec Spec()
 std::vector<ExportColumn> TfrmExpFornitori::Columns()
 {
     const RecordLayout& l = FornitoreLayout();
-    const int comune = l.indexOf(QStringLiteral("ComuneRes"));
-    const int prov = l.indexOf(QStringLiteral("ProvRes"));
-    auto citta = [comune, prov](const CardRecord& r) {
-        return Trim(r.value(comune)) + QLatin1Char(' ') + Trim(r.value(prov));
+    // The town and the province joined by a blank, each trimmed.
+    auto citta = [comune = ExportField(l, "ComuneRes"), prov = ExportField(l, "ProvRes")](const CardRecord& r,
+                                                                                           QString& out) {
+        comune(r, out);
+        out += QLatin1Char(' ');
+        prov(r, out);
     };
     auto f = [&l](const char* field) { return ExportField(l, field); };
     const bool ro = true, ed = false;

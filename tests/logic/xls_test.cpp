@@ -35,13 +35,13 @@ const QByteArray kTail = "</table>" "</body>" "</html>";
 const std::vector<XlsColumn> kColumns{{QString::fromUtf8("Città"), 250}, {QStringLiteral("Note"), 300}};
 const QByteArray kHeader = "<tr>" + H("250", "Citt\xE0") + H("300", "Note") + "</tr>";
 
-std::vector<std::vector<QString>> kCells{
+const std::vector<std::vector<QString>> kCells{
     {QString::fromUtf8("  Forlì FC \t"), QStringLiteral("<b>urgente</b> & \"subito\"")},
     {QStringLiteral(" "), QString::fromUtf8("€ 10 ā ok 😀")},
 };
 XlsCell Cells()
 {
-    return [](int r, int c) { return kCells[std::size_t(r)][std::size_t(c)]; };
+    return [](int r, int c) -> QStringView { return kCells[std::size_t(r)][std::size_t(c)]; };
 }
 }  // namespace
 
@@ -87,9 +87,9 @@ TEST(Xls, FailureLeavesTheOldFileWholeAndNoTemporary)
         old.write("old file");
     }
     // A cell that cannot be read halfway through the rows.
-    const XlsCell failing = [](int r, int) -> QString {
+    const XlsCell failing = [](int r, int) -> QStringView {
         if (r == 15000) throw std::runtime_error("cell");
-        return QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+        return u"abcdefghijklmnopqrstuvwxyz";
     };
     EXPECT_THROW(WriteXls(path, QStringLiteral("Foglio"), kColumns, 20000, failing), std::runtime_error);
     QFile f(path);

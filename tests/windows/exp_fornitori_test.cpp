@@ -210,6 +210,15 @@ TEST_F(ExpFornitori, EmptyArchiveGivesTenEmptyRows)
     EXPECT_TRUE(QFileInfo::exists(filePath(QStringLiteral("Fornitori.pro"))));  // created empty
 }
 
+TEST_F(ExpFornitori, ArchiveThatCannotBeReadLeavesTheGridSilently)
+{
+    ASSERT_TRUE(QDir().mkdir(filePath(QStringLiteral("Fornitori.pro"))));
+    withWindow([&](TfrmExpFornitori& w) {
+        EXPECT_EQ(grid(w)->rowCount(), 10);
+        EXPECT_TRUE(messages.empty());
+    });
+}
+
 TEST_F(ExpFornitori, EditedCellReachesTheFileNotTheArchive)
 {
     addCards({{{"Ditta", "Rossi"}, {"Note", "vecchia nota"}, {"CapRes", "00100"}}});

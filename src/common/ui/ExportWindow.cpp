@@ -1,7 +1,6 @@
 #include "common/ui/ExportWindow.h"
 #include "common/ProgramFolder.h"
 #include "common/archive.h"
-#include "common/text.h"
 #include "common/ui/Msg.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
@@ -27,13 +26,6 @@ const QString kExportError = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
     "Accertarsi che il file di Excel non sia già aperto.");
 
-std::function<QString(const CardRecord&)> ExportField(const RecordLayout& layout, const char* field)
-{
-    const int i = layout.indexOf(QLatin1String(field));
-    Q_ASSERT(i >= 0);
-    return [i](const CardRecord& r) { return Trim(r.value(i)); };
-}
-
 namespace {
 // The grid keeps its own row numbers in column 0 and its headers: a plain string grid.
 QTableWidget* makeGrid(QWidget* parent, const ExportSpec& spec)
@@ -57,6 +49,29 @@ QTableWidget* makeGrid(QWidget* parent, const ExportSpec& spec)
     g->setFont(QFont(QStringLiteral("Verdana"), 9));
     return g;
 }
+
+// A grid cell that keeps its text as a plain string: a large archive fills the grid with
+// hundreds of thousands of them.
+class GridCell : public QTableWidgetItem {
+public:
+    static constexpr int Type = QTableWidgetItem::UserType + 1;
+    explicit GridCell(QStringView text) : QTableWidgetItem(Type), m_text(text.toString()) {}
+    const QString& plainText() const { return m_text; }
+    QVariant data(int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) return m_text;
+        return QTableWidgetItem::data(role);
+    }
+    void setData(int role, const QVariant& value) override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) m_text = value.toString();
+        QTableWidgetItem::setData(role, value);  // tells the grid
+    }
+    QTableWidgetItem* clone() const override { return new GridCell(*this); }
+
+private:
+    QString m_text;
+};
 
 // While the grid is filled it neither repaints nor hears of every cell; it repaints once after.
 class QuietFill {
@@ -140,18 +155,11 @@ ExportWindow::ExportWindow(ExportSpec spec, QWidget* parent)
 
 QString ExportWindow::filePath() const { return programFolder() + m_spec.fileName; }
 
-QTableWidgetItem* ExportWindow::makeItem(int column, const QString& text) const
+QTableWidgetItem* ExportWindow::makeItem(int column, QStringView text) const
 {
-    auto* item = new QTableWidgetItem(text);
+    auto* item = new GridCell(text);
     if (m_readOnly[std::size_t(column)]) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     return item;
-}
-
-void ExportWindow::setRow(int row, const QString& number, const CardRecord& card)
-{
-    m_grid->setItem(row, 0, makeItem(0, number));
-    for (std::size_t c = 0; c < m_spec.columns.size(); ++c)
-        m_grid->setItem(row, int(c) + 1, makeItem(int(c) + 1, m_spec.columns[c].value(card)));
 }
 
 void ExportWindow::setEmptyRow(int row)
@@ -162,24 +170,27 @@ void ExportWindow::setEmptyRow(int row)
 void ExportWindow::fillFromArchive(const CardArchive& archive)
 {
     int count = 0;
+    ExportRows rows(int(m_spec.columns.size()));
     try {
         count = archive.count();
+        if (count == 0) return;
+        rows.reserve(count);
+        ReadExportRows(archive, m_spec.columns, rows);
     } catch (const std::exception&) {
-        return;
+        // Silent: the rows read so far are shown.
     }
-    if (count == 0) return;
+    if (count > 0) setRows(count, rows);
+}
 
+void ExportWindow::setRows(int count, const ExportRows& rows)
+{
     m_grid->setRowCount(count);
     QuietFill quiet(m_grid);
-    int filled = 0;
-    try {
-        archive.scan([&](int number, const CardRecord& card) {
-            if (number > count) return;
-            setRow(number - 1, QString::number(number), card);
-            filled = number;
-        });
-    } catch (const std::exception&) {
-        // Silent: the rows read so far stay.
+    const int filled = qMin(count, rows.rowCount());
+    const int columns = int(m_spec.columns.size());
+    for (int r = 0; r < filled; ++r) {
+        m_grid->setItem(r, 0, makeItem(0, QString::number(r + 1)));
+        for (int c = 0; c < columns; ++c) m_grid->setItem(r, c + 1, makeItem(c + 1, rows.cell(r, c)));
     }
     for (int r = filled; r < count; ++r) setEmptyRow(r);
 }
@@ -208,9 +219,13 @@ void ExportWindow::cmdEsportaClick()
     for (const ExportColumn& c : m_spec.columns) columns.push_back({c.fileTitle, c.fileWidth});
     const QString path = filePath();
     try {
-        WriteXls(path, m_spec.worksheet, columns, m_grid->rowCount(), [this](int r, int c) {
+        QString held;
+        WriteXls(path, m_spec.worksheet, columns, m_grid->rowCount(), [this, &held](int r, int c) -> QStringView {
             const QTableWidgetItem* item = m_grid->item(r, c + 1);
-            return item ? item->text() : QString();
+            if (!item) return {};
+            if (item->type() == GridCell::Type) return static_cast<const GridCell*>(item)->plainText();
+            held = item->text();
+            return held;
         });
     } catch (const std::exception&) {
         Msg::plain(kExportError);

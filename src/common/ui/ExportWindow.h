@@ -1,5 +1,5 @@
 #pragma once
-#include "common/record.h"
+#include "common/exportrows.h"
 #include <QDialog>
 #include <QStringList>
 #include <functional>
@@ -10,19 +10,6 @@ class QLabel;
 class QTableWidget;
 class QTableWidgetItem;
 class PictureCommand;
-
-// One column of an export: grid columns 1..n, in grid order, are the exported columns.
-struct ExportColumn {
-    QString gridHeader;
-    int gridWidth;
-    QString fileTitle;  // fixed header cell of the file
-    int fileWidth;
-    bool readOnly;      // false: the user can edit the column's cells in the grid
-    std::function<QString(const CardRecord&)> value;  // the cell text for a card
-};
-
-// The value of a field, trimmed.
-std::function<QString(const CardRecord&)> ExportField(const RecordLayout& layout, const char* field);
 
 // What makes one export window.
 struct ExportSpec {
@@ -62,15 +49,16 @@ protected:
     // Every card of the archive in file order, one row each; an empty archive leaves the grid
     // as it was.
     void fillFromArchive(const CardArchive& archive);
-    // Row r: column 0 := number (empty for none), columns 1..n := the card's values.
-    void setRow(int row, const QString& number, const CardRecord& card);
+    // Row count := count; row r < rows.rowCount() gets the number r + 1 and its texts, the
+    // others stay empty.
+    void setRows(int count, const ExportRows& rows);
     // Row r with every cell empty.
     void setEmptyRow(int row);
 
     void showEvent(QShowEvent* e) override;
 
 private:
-    QTableWidgetItem* makeItem(int column, const QString& text) const;
+    QTableWidgetItem* makeItem(int column, QStringView text) const;
 
     ExportSpec m_spec;
     std::vector<bool> m_readOnly;  // per grid column, column 0 included
