@@ -2,18 +2,22 @@
 #include "common/ProgramFolder.h"
 #include <QFile>
 #include <QFileInfo>
-#include <memory>
+#include <cstring>
 
 const QString kAccessError = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
 namespace {
+// Chunk size of the sequential scan: many records per read call.
+constexpr qint64 kScanChunkBytes = qint64(4) << 20;
+
 std::unique_ptr<QFile> openOrCreate(const QString& path)
 {
     auto f = std::make_unique<QFile>(path);
-    // ReadWrite never truncates an existing file, and creates a missing one.
-    if (QFileInfo(path).isDir() || !f->open(QIODevice::ReadWrite))
+    // ReadWrite never truncates an existing file, and creates a missing one; an existing file
+    // that cannot be opened so is left alone.
+    if (path.isEmpty() || QFileInfo(path).isDir() || !f->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         throw ArchiveError("cannot open " + path.toStdString());
     return f;
 }
@@ -24,53 +28,84 @@ CardArchive::CardArchive(const QString& fileName, const RecordLayout& layout)
 {
 }
 
-void CardArchive::touch() const { openOrCreate(m_path); }
-
-int CardArchive::count() const
+CardArchive::CardArchive(FullPath, const QString& path, const RecordLayout& layout)
+    : m_path(path), m_layout(&layout)
 {
-    auto f = openOrCreate(m_path);
-    return int(f->size() / m_layout->size());
 }
 
-CardRecord CardArchive::read(int number) const
+CardArchive CardArchive::atPath(const QString& path, const RecordLayout& layout)
 {
-    auto f = openOrCreate(m_path);
+    return CardArchive(FullPath{}, path, layout);
+}
+
+CardArchive::Handle::Handle(const CardArchive& archive)
+    : m_file(openOrCreate(archive.m_path)), m_layout(archive.m_layout)
+{
+}
+
+CardArchive::Handle::~Handle() = default;
+CardArchive::Handle::Handle(Handle&&) noexcept = default;
+CardArchive::Handle& CardArchive::Handle::operator=(Handle&&) noexcept = default;
+
+int CardArchive::Handle::count() const { return int(m_file->size() / m_layout->size()); }
+
+CardRecord CardArchive::Handle::read(int number) const
+{
     const qint64 size = m_layout->size();
-    if (number < 1 || number > f->size() / size) throw ArchiveError("no such record");
-    if (!f->seek((number - 1) * size)) throw ArchiveError("seek failed");
-    QByteArray bytes = f->read(size);
+    if (number < 1 || number > count()) throw ArchiveError("no such record");
+    if (!m_file->seek((number - 1) * size)) throw ArchiveError("seek failed");
+    QByteArray bytes = m_file->read(size);
     if (bytes.size() != size) throw ArchiveError("short read");
     return CardRecord(*m_layout, std::move(bytes));
 }
 
-void CardArchive::write(int number, const CardRecord& r)
+void CardArchive::Handle::write(int number, const CardRecord& r)
 {
-    auto f = openOrCreate(m_path);
     const qint64 size = m_layout->size();
-    if (number < 1 || number > f->size() / size) throw ArchiveError("no such record");
-    if (!f->seek((number - 1) * size) || f->write(r.bytes()) != size || !f->flush())
+    if (r.bytes().size() != size) throw ArchiveError("record of another archive");
+    if (number < 1 || number > count()) throw ArchiveError("no such record");
+    if (!m_file->seek((number - 1) * size) || m_file->write(r.bytes()) != size)
         throw ArchiveError("write failed");
 }
 
-int CardArchive::append(const CardRecord& r)
+int CardArchive::Handle::append(const CardRecord& r)
 {
-    auto f = openOrCreate(m_path);
     const qint64 size = m_layout->size();
-    const qint64 n = f->size() / size;
-    // A trailing partial record is overwritten by the new one.
-    if (!f->seek(n * size) || f->write(r.bytes()) != size || !f->flush())
-        throw ArchiveError("append failed");
+    if (r.bytes().size() != size) throw ArchiveError("record of another archive");
+    const qint64 n = count();
+    // A trailing partial record is overwritten by the new one, which keeps records aligned.
+    if (!m_file->seek(n * size) || m_file->write(r.bytes()) != size) throw ArchiveError("append failed");
     return int(n + 1);
 }
+
+void CardArchive::Handle::close() { m_file.reset(); }
+
+void CardArchive::touch() const { open(); }
+int CardArchive::count() const { return open().count(); }
+CardRecord CardArchive::read(int number) const { return open().read(number); }
+void CardArchive::write(int number, const CardRecord& r) { open().write(number, r); }
+int CardArchive::append(const CardRecord& r) { return open().append(r); }
 
 void CardArchive::scan(const std::function<void(int, const CardRecord&)>& visit) const
 {
     auto f = openOrCreate(m_path);
     const qint64 size = m_layout->size();
     const qint64 n = f->size() / size;
-    for (qint64 k = 0; k < n; ++k) {
-        QByteArray bytes = f->read(size);
-        if (bytes.size() != size) throw ArchiveError("short read");
-        visit(int(k + 1), CardRecord(*m_layout, std::move(bytes)));
+    const qint64 perChunk = qMax<qint64>(1, kScanChunkBytes / size);
+    QByteArray chunk(int(qMin(n, perChunk) * size), Qt::Uninitialized);
+    CardRecord record(*m_layout);
+    qint64 k = 0;
+    while (k < n) {
+        const qint64 want = qMin(perChunk, n - k) * size;
+        qint64 got = 0;
+        while (got < want) {
+            const qint64 r = f->read(chunk.data() + got, want - got);
+            if (r <= 0) throw ArchiveError("short read");
+            got += r;
+        }
+        for (qint64 off = 0; off < want; off += size) {
+            record.assign(chunk.constData() + off);
+            visit(int(++k), record);
+        }
     }
 }

@@ -2,7 +2,10 @@
 #include "common/record.h"
 #include <QString>
 #include <functional>
+#include <memory>
 #include <stdexcept>
+
+class QFile;
 
 // Any failure to open, create, position, read or write an archive.
 class ArchiveError : public std::runtime_error {
@@ -13,26 +16,52 @@ public:
 // The message every window shows for an ArchiveError (the box type is the window's).
 extern const QString kAccessError;
 
-// A card archive in the program folder: fixed-size records, no header. Record numbers are
-// 1-based, like the card position. Every operation opens the file (creating it empty when it
-// does not exist), works and closes it; an existing file that cannot be opened for reading
-// and writing is an ArchiveError and is never replaced.
+// A card archive: fixed-size records, no header. Record numbers are 1-based, like the card
+// position. Every operation opens the file (creating it empty when it does not exist), works
+// and closes it; an existing file that cannot be opened for reading and writing is an
+// ArchiveError and is never replaced.
 class CardArchive {
 public:
+    // The archive fileName in the program folder.
     CardArchive(const QString& fileName, const RecordLayout& layout);
+    // The archive at a full path (the yearly deadline archives are named by their window).
+    static CardArchive atPath(const QString& path, const RecordLayout& layout);
 
     QString path() const { return m_path; }
     const RecordLayout& layout() const { return *m_layout; }
 
+    // The archive opened for one operation that takes several steps; closed when destroyed.
+    class Handle {
+    public:
+        explicit Handle(const CardArchive& archive);
+        ~Handle();
+        Handle(Handle&&) noexcept;
+        Handle& operator=(Handle&&) noexcept;
+
+        int count() const;                           // whole records; a partial tail is ignored
+        CardRecord read(int number) const;           // 1..count()
+        void write(int number, const CardRecord& r); // overwrite in place, 1..count()
+        int append(const CardRecord& r);             // returns the new record's number
+        void close();                                // nothing else may follow
+
+    private:
+        std::unique_ptr<QFile> m_file;
+        const RecordLayout* m_layout;
+    };
+    Handle open() const { return Handle(*this); }
+
     void touch() const;                          // open-or-create, then close
-    int count() const;                           // whole records; a trailing partial one is ignored
-    CardRecord read(int number) const;           // 1..count()
-    void write(int number, const CardRecord& r); // overwrite in place, 1..count()
-    int append(const CardRecord& r);             // returns the new record's number
-    // Every record in file order.
+    int count() const;
+    CardRecord read(int number) const;
+    void write(int number, const CardRecord& r);
+    int append(const CardRecord& r);
+    // Every whole record in file order, read in large chunks. The record handed to visit is
+    // reused for the next one: copy it to keep it.
     void scan(const std::function<void(int number, const CardRecord&)>& visit) const;
 
 private:
+    struct FullPath {};
+    CardArchive(FullPath, const QString& path, const RecordLayout& layout);
     QString m_path;
     const RecordLayout* m_layout;
 };

@@ -39,8 +39,15 @@ QByteArray ToCp1252(const QString& s)
 
 QString FromCp1252(const char* data, int size)
 {
-    QString s(size, Qt::Uninitialized);
-    QChar* d = s.data();
-    for (int i = 0; i < size; ++i) d[i] = FromCp1252Char(static_cast<unsigned char>(data[i]));
+    // Latin-1 widening is the fast path; only 0x80..0x9F differ from it.
+    QString s = QString::fromLatin1(data, size);
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(data);
+    bool high = false;
+    for (int i = 0; i < size; ++i) high |= (b[i] & 0xE0) == 0x80;
+    if (high) {
+        QChar* d = s.data();
+        for (int i = 0; i < size; ++i)
+            if ((b[i] & 0xE0) == 0x80) d[i] = QChar(kHigh[b[i] - 0x80]);
+    }
     return s;
 }

@@ -1,6 +1,7 @@
 #include "common/record.h"
 #include "common/cp1252.h"
 #include "common/text.h"
+#include <cstring>
 #include <stdexcept>
 
 RecordLayout::RecordLayout(const char* typeName, const FieldDef* fields, int count)
@@ -20,11 +21,21 @@ int RecordLayout::indexOf(const QString& name) const
     return -1;
 }
 
-const RecordLayout& FornitoreLayout()
-{
-    static const RecordLayout layout("TSchedaFornitore", Records::TSchedaFornitore);
-    return layout;
-}
+const QString kFlagYes = QStringLiteral("S\u00EC");
+const QString kFlagNo = QStringLiteral("No");
+
+#define RECORD_LAYOUT(Accessor, Type)                              \
+    const RecordLayout& Accessor()                                 \
+    {                                                              \
+        static const RecordLayout layout(#Type, Records::Type);    \
+        return layout;                                             \
+    }
+RECORD_LAYOUT(FornitoreLayout, TSchedaFornitore)
+RECORD_LAYOUT(ArticoloLayout, TSchedaArticolo)
+RECORD_LAYOUT(AutomezzoLayout, TSchedaAutomezzo)
+RECORD_LAYOUT(ClienteLayout, TSchedaCliente)
+RECORD_LAYOUT(ScadenzaLayout, TSchedaScadenza)
+#undef RECORD_LAYOUT
 
 CardRecord::CardRecord(const RecordLayout& layout)
     : m_layout(&layout), m_bytes(layout.size(), '\0')
@@ -59,10 +70,16 @@ void CardRecord::setValue(int field, const QString& text)
 {
     const int off = m_layout->offset(field);
     const int cap = m_layout->capacity(field);
-    const QByteArray enc = ToCp1252(Trim(text).left(cap));
+    // Each stored byte is one character, so the cut is made on the encoded text.
+    const QByteArray enc = ToCp1252(Trim(text)).left(cap);
     char* d = m_bytes.data();
     d[off] = char(enc.size());
     std::copy(enc.begin(), enc.end(), d + off + 1);
 }
 
 void CardRecord::setValue(const QString& name, const QString& text) { setValue(fieldIndex(name), text); }
+
+void CardRecord::assign(const char* data)
+{
+    std::memcpy(m_bytes.data(), data, std::size_t(m_bytes.size()));
+}

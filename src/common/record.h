@@ -33,6 +33,67 @@ inline constexpr FieldDef TSchedaFornitore[] = {
     {"Desc01", 250},        {"Desc02", 250},         {"Desc03", 250},
 };
 static_assert(RecordSizeOf(TSchedaFornitore) == 3643, "TSchedaFornitore is 3643 bytes");
+
+inline constexpr FieldDef TSchedaArticolo[] = {
+    {"Codice", 30},         {"Tipologia", 250},      {"Marca", 250},
+    {"Modello", 250},       {"Accessori", 250},      {"Descrizione", 250},
+    {"Fornitore", 250},     {"Recapiti", 50},        {"DataAcq", 50},
+    {"Costo", 15},          {"ValoreGiacenza", 15},  {"Documento", 250},
+    {"Ordine", 250},        {"Prezzo", 15},          {"PercIva", 2},
+    {"Prezzo_con_Iva", 15}, {"Collocazione", 250},   {"QtaGiacenza", 15},
+    {"QtaSottoscorta", 15}, {"Consumo", 12},         {"Aderenza", 12},
+    {"Rumore", 12},         {"Onde", 12},            {"Note", 250},
+    {"File01", 250},        {"File02", 250},         {"File03", 250},
+    {"Desc01", 250},        {"Desc02", 250},         {"Desc03", 250},
+    {"Cartella", 250},      {"CartellaDesc", 250},
+};
+static_assert(RecordSizeOf(TSchedaArticolo) == 4802, "TSchedaArticolo is 4802 bytes");
+
+inline constexpr FieldDef TSchedaAutomezzo[] = {
+    {"Veicolo", 50},          {"Marca", 50},           {"Modello", 50},
+    {"Colore", 50},           {"Alimentazione", 50},   {"Targa", 30},
+    {"Impianti", 250},        {"Telaio", 50},          {"Immatricolazione", 30},
+    {"Cilindrata", 30},       {"Cavalli", 30},         {"DataAcq", 30},
+    {"PrezzoAcq", 30},        {"Telepass", 50},        {"Posti", 30},
+    {"Peso", 30},             {"Viacard", 50},         {"Litro", 30},
+    {"Uso", 50},              {"Pneumatici", 120},     {"Assi", 30},
+    {"Ambientale", 30},       {"EstremiLibretto", 250}, {"Compagnia", 50},
+    {"Incidenti", 250},       {"Stato", 30},           {"Conducente", 50},
+    {"CodiceFiscale", 16},    {"Recapito", 50},        {"Disponibile", 2},
+    {"Note", 250},            {"File01", 250},         {"File02", 250},
+    {"File03", 250},          {"Desc01", 250},         {"Desc02", 250},
+    {"Desc03", 250},
+};
+static_assert(RecordSizeOf(TSchedaAutomezzo) == 3635, "TSchedaAutomezzo is 3635 bytes");
+
+inline constexpr FieldDef TSchedaCliente[] = {
+    {"Cliente", 50},          {"DataNasc", 30},        {"ComuneNasc", 50},
+    {"ProvNasc", 2},          {"Sesso", 1},            {"Recapito", 50},
+    {"IndirizzoRes", 50},     {"ProvRes", 2},          {"ComuneRes", 50},
+    {"CapRes", 5},            {"Estremi", 250},        {"TelCasa", 30},
+    {"TelUff", 30},           {"TelCel", 30},          {"Fax", 30},
+    {"Email", 50},            {"CodiceFiscale", 16},   {"NumeroCarta", 30},
+    {"ScadeCarta", 30},       {"NumeroPartitaIva", 11}, {"CodiceIban", 27},
+    {"Veicolo", 50},          {"Marca", 50},           {"Colore", 50},
+    {"Immatricolazione", 30}, {"Alimentazione", 50},   {"Targa", 30},
+    {"Questioni", 250},       {"Note", 250},           {"DaRicontattare", 2},
+    {"File01", 250},          {"File02", 250},         {"File03", 250},
+    {"Desc01", 250},          {"Desc02", 250},         {"Desc03", 250},
+};
+static_assert(RecordSizeOf(TSchedaCliente) == 3122, "TSchedaCliente is 3122 bytes");
+
+inline constexpr FieldDef TSchedaScadenza[] = {
+    {"Giorno", 2},            {"Mese", 10},            {"Anno", 4},
+    {"DataScadenza", 10},     {"OreApp", 2},           {"MinutiApp", 2},
+    {"Ora", 5},               {"Avviso", 3},           {"Conducente", 50},
+    {"CodiceFiscale", 16},    {"Recapito", 50},        {"Veicolo", 50},
+    {"Marca", 50},            {"Modello", 50},         {"Colore", 50},
+    {"Alimentazione", 50},    {"Targa", 30},           {"Manutenzione", 50},
+    {"Dettagli", 250},        {"Ricambi", 250},        {"Costo", 15},
+    {"Contatto", 50},         {"Note", 250},           {"AppDaConfermare", 2},
+    {"Effettuata", 2},
+};
+static_assert(RecordSizeOf(TSchedaScadenza) == 1328, "TSchedaScadenza is 1328 bytes");
 }  // namespace Records
 
 // Offsets and sizes of one record type, computed from its field table.
@@ -59,6 +120,14 @@ private:
 };
 
 const RecordLayout& FornitoreLayout();
+const RecordLayout& ArticoloLayout();
+const RecordLayout& AutomezzoLayout();
+const RecordLayout& ClienteLayout();
+const RecordLayout& ScadenzaLayout();
+
+// The texts of a yes/no flag field.
+extern const QString kFlagYes;  // "Sì", stored as 53 EC
+extern const QString kFlagNo;   // "No"
 
 // The bytes of one record and their text values.
 class CardRecord {
@@ -75,6 +144,8 @@ public:
     // Stores the value trimmed and cut to the capacity.
     void setValue(int field, const QString& text);
     void setValue(const QString& name, const QString& text);
+    // Replaces every byte with layout().size() bytes from data.
+    void assign(const char* data);
 
 private:
     int fieldIndex(const QString& name) const;

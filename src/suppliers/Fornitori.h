@@ -1,11 +1,125 @@
 #pragma once
+#include "common/record.h"
 #include "common/ui/StandingWindow.h"
 
-// Standing window reached from the start screen; its card comes with its own archive.
+class CardWindow;
+class PictureCommand;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The supplier card window over "Fornitori.pro". Its controls are public: the search, the
+// recontact list, the attachment dialog and the checks read and write them directly.
 class TfrmFornitori : public StandingWindow {
     Q_OBJECT
 public:
     explicit TfrmFornitori(QWidget* parent = nullptr);
+
+    // Shows the card and makes number its position, so that a later Save overwrites it.
+    void loadCard(const CardRecord& r, int number);
+    CardWindow* card() const { return m_card; }
+
+    static const QString kFileName;        // "Fornitori.pro"
+    static const QString kDittaRequired;   // the required-field warning
+
+    // Fields, in record order.
+    QLineEdit* txtDitta;
+    QLineEdit* txtTitolare;
+    QLineEdit* txtRecapito;
+    QLineEdit* txtIndirizzoRes;
+    QComboBox* txtProvRes;
+    QLineEdit* txtComuneRes;
+    QLineEdit* txtCapRes;
+    QLineEdit* txtPagamento;
+    QLineEdit* txtTelCasa;
+    QLineEdit* txtTelUff;
+    QLineEdit* txtTelCel;
+    QLineEdit* txtFax;
+    QLineEdit* txtEmail;
+    QLineEdit* txtCodFisc;
+    QLineEdit* txtCarta;
+    QLineEdit* txtScadeCarta;
+    QLineEdit* txtPartitaIva;
+    QLineEdit* txtIban;
+    QLineEdit* txtArticoli;
+    QLineEdit* txtOfferte;
+    QLineEdit* txtOrdine;
+    QLineEdit* txtQuestioni;
+    QLineEdit* txtNote;
+    QCheckBox* chkRicontatta;
+    // Hidden attachment labels.
+    QLabel* lblFile01;
+    QLabel* lblFile02;
+    QLabel* lblFile03;
+    QLabel* lblDesc01;
+    QLabel* lblDesc02;
+    QLabel* lblDesc03;
+
+    QLabel* lblPosizione;
+    QLabel* panInfo;
+    QWidget* panContainer;
+
+    // Command column, top to bottom.
+    PictureCommand* cmdNuovo;
+    PictureCommand* cmdDuplica;
+    PictureCommand* cmdFile;
+    PictureCommand* cmdSalva;
+    PictureCommand* cmdTrova;
+    PictureCommand* cmdAnteprima;
+    PictureCommand* cmdStampa;
+    PictureCommand* cmdPDF;
+    PictureCommand* cmdRicontatta;
+    PictureCommand* cmdEsporta;
+    PictureCommand* cmdGuida;
+    PictureCommand* cmdEsci;
+    // Arrow bar.
+    PictureCommand* cmdPrimo;
+    PictureCommand* cmdIndietro;
+    PictureCommand* cmdAvanti;
+    PictureCommand* cmdUltimo;
+    // Check buttons and the e-mail button.
+    QPushButton* btnCodFisc;
+    QPushButton* btnPartitaIva;
+    QPushButton* btnCarta;
+    QPushButton* btnIban;
+    QPushButton* btnEmail;
+
+public slots:
+    void cmdNuovoClick();
+    void cmdDuplicaClick();
+    void cmdSalvaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+    void btnEmailClick();
+
+    // Commands whose windows live in their own modules.
+    void cmdTrovaClick();
+    void cmdRicontattaClick();
+    void cmdEsportaClick();
+    void cmdFileClick();
+    void cmdStampaClick();
+    void cmdAnteprimaClick();
+    void cmdPDFClick();
+    void btnCodFiscClick();
+    void btnPartitaIvaClick();
+    void btnCartaClick();
+    void btnIbanClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void buildControls();
+    void buildLayout();
+    void connectCommands();
+    CardWindow* m_card = nullptr;
 };
 
 extern TfrmFornitori* frmFornitori;

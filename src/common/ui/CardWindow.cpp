@@ -1,0 +1,200 @@
+#include "common/ui/CardWindow.h"
+#include "common/text.h"
+#include "common/ui/FieldConventions.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <stdexcept>
+
+const QString CardWindow::kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString CardWindow::kChangesSaved =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString CardWindow::kDuplicateNeedsSavedCard = QStringLiteral(
+    "Attenzione: la duplicazione di una scheda pu\u00F2 avvenire soltanto dopo che questa \u00E8 stata "
+    "inserita in archivio.");
+const QString CardWindow::kDuplicateReady = QStringLiteral(
+    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+    "Al termine premere Salva per inserire la scheda in archivio.");
+
+CardWindow::CardWindow(QObject* owner, CardWindowSetup setup) : QObject(owner), m_setup(std::move(setup))
+{
+    for (const CardBinding& b : m_setup.bindings) {
+        const int i = m_setup.layout->indexOf(QLatin1String(b.field));
+        if (i < 0) throw std::logic_error(std::string("no field ") + b.field);
+        m_fieldIndex.push_back(i);
+        // Edits refuse input longer than the field's capacity.
+        if (auto* e = qobject_cast<QLineEdit*>(b.control))
+            e->setMaxLength(m_setup.layout->capacity(i));
+        else if (auto* c = qobject_cast<QComboBox*>(b.control); c && c->lineEdit())
+            c->lineEdit()->setMaxLength(m_setup.layout->capacity(i));
+    }
+}
+
+QString CardWindow::position() const { return m_setup.position->text(); }
+void CardWindow::setPosition(const QString& p) { m_setup.position->setText(p); }
+
+void CardWindow::accessError() const { Msg::show(m_setup.accessErrorKind, kAccessError); }
+
+void CardWindow::guarded(const std::function<void()>& op)
+{
+    try {
+        op();
+    } catch (const std::exception&) {
+        accessError();
+    }
+}
+
+void CardWindow::loadCard(const CardRecord& r, int number)
+{
+    for (std::size_t k = 0; k < m_setup.bindings.size(); ++k) {
+        QWidget* c = m_setup.bindings[k].control;
+        const QString v = Trim(r.value(m_fieldIndex[k]));
+        if (auto* chk = qobject_cast<QCheckBox*>(c)) {
+            // Any other value leaves the box as it was.
+            if (v == kFlagYes) chk->setChecked(true);
+            else if (v == kFlagNo) chk->setChecked(false);
+        } else {
+            SetFieldText(c, v);
+        }
+    }
+    setPosition(QString::number(number));
+}
+
+CardRecord CardWindow::fillRecord() const
+{
+    CardRecord r(*m_setup.layout);
+    for (std::size_t k = 0; k < m_setup.bindings.size(); ++k) {
+        QWidget* c = m_setup.bindings[k].control;
+        if (auto* chk = qobject_cast<QCheckBox*>(c))
+            r.setValue(m_fieldIndex[k], chk->isChecked() ? kFlagYes : kFlagNo);
+        else
+            r.setValue(m_fieldIndex[k], FieldText(c));
+    }
+    return r;
+}
+
+void CardWindow::newCard()
+{
+    for (const CardBinding& b : m_setup.bindings) {
+        if (auto* chk = qobject_cast<QCheckBox*>(b.control)) {
+            chk->setChecked(false);
+        } else if (auto* combo = qobject_cast<QComboBox*>(b.control)) {
+            combo->setCurrentIndex(-1);
+            combo->clearEditText();
+        } else {
+            SetFieldText(b.control, QString());
+        }
+    }
+    if (m_setup.newCardDefaults) m_setup.newCardDefaults();
+    setPosition(QString());
+    if (m_setup.firstField) m_setup.firstField->setFocus();
+}
+
+void CardWindow::first()
+{
+    guarded([&] {
+        auto file = m_setup.archive().open();
+        const int n = file.count();
+        if (n == 0) {
+            file.close();
+            Msg::information(kEmptyArchive);
+            return;
+        }
+        const CardRecord r = file.read(1);
+        loadCard(r, 1);
+    });
+}
+
+void CardWindow::last()
+{
+    guarded([&] {
+        auto file = m_setup.archive().open();
+        const int n = file.count();
+        if (n == 0) {
+            file.close();
+            Msg::information(kEmptyArchive);
+            return;
+        }
+        const CardRecord r = file.read(n);
+        loadCard(r, n);
+    });
+}
+
+void CardWindow::next()
+{
+    guarded([&] {
+        auto file = m_setup.archive().open();
+        const int p = Trim(position()).toInt();  // empty counts as 0
+        const int n = file.count();
+        if (n == 0) {
+            setPosition(QString());
+            file.close();
+            Msg::information(kEmptyArchive);
+            return;
+        }
+        if (p >= n) return;  // the last card: no wrap, no message
+        const CardRecord r = file.read(p + 1);
+        loadCard(r, p + 1);
+    });
+}
+
+void CardWindow::previous()
+{
+    guarded([&] {
+        auto file = m_setup.archive().open();
+        const QString pos = Trim(position());
+        if (pos == QLatin1String("1")) return;  // before the empty-archive test
+        if (file.count() == 0) {
+            file.close();
+            Msg::information(kEmptyArchive);
+            return;
+        }
+        const int k = pos.isEmpty() ? 1 : pos.toInt() - 1;
+        const CardRecord r = file.read(k);
+        loadCard(r, k);
+    });
+}
+
+void CardWindow::save()
+{
+    for (const RequiredField& f : m_setup.required) {
+        if (Trim(FieldText(f.control)).isEmpty()) {
+            Msg::warning(f.warning);
+            f.control->setFocus();
+            return;
+        }
+    }
+    guarded([&] {
+        auto file = m_setup.archive().open();
+        const QString pos = Trim(position());
+        if (!pos.isEmpty()) {
+            bool ok = false;
+            const int p = pos.toInt(&ok);
+            if (!ok) throw ArchiveError("bad card position");
+            file.write(p, fillRecord());
+            file.close();
+            Msg::information(kChangesSaved);
+        } else {
+            const int p = file.append(fillRecord());
+            setPosition(QString::number(p));
+            file.close();
+            Msg::information(m_setup.insertedMessage);
+        }
+    });
+}
+
+void CardWindow::duplicate()
+{
+    if (Trim(position()).isEmpty()) {
+        Msg::warning(kDuplicateNeedsSavedCard);
+        return;
+    }
+    for (QWidget* c : m_setup.duplicateClears) SetFieldText(c, QString());
+    setPosition(QString());
+    guarded([&] {
+        m_setup.archive().touch();  // only proves that the archive can be reached
+        if (m_setup.firstField) m_setup.firstField->setFocus();
+        Msg::information(kDuplicateReady);
+    });
+}

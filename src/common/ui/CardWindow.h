@@ -1,0 +1,77 @@
+#pragma once
+#include "common/archive.h"
+#include "common/record.h"
+#include "common/ui/Msg.h"
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+// One record field and the control that shows it: a QLineEdit, an editable QComboBox (by its
+// text only), a QCheckBox (a yes/no flag "Sì"/"No") or a hidden QLabel (attachments).
+struct CardBinding {
+    const char* field;
+    QWidget* control;
+};
+
+// A field that Save needs filled, and the warning when it is blank.
+struct RequiredField {
+    QWidget* control;
+    QString warning;
+};
+
+struct CardWindowSetup {
+    const RecordLayout* layout = nullptr;
+    // The archive every operation opens (built anew each time, so its folder is current).
+    std::function<CardArchive()> archive;
+    std::vector<CardBinding> bindings;
+    std::vector<RequiredField> required;
+    QWidget* firstField = nullptr;      // focus after New card and Duplicate
+    QLabel* position = nullptr;         // lblPosizione: the 1-based number shown, or empty
+    Msg::Kind accessErrorKind = Msg::Kind::Error;
+    std::vector<QWidget*> duplicateClears;  // emptied by Duplicate (the attachment labels)
+    QString insertedMessage = QStringLiteral("La scheda corrente \u00E8 stata inserita in archivio.");
+    std::function<void()> newCardDefaults;  // run by New card after emptying every control
+};
+
+// The archive side of a card window: card load, record fill, New card, First, Previous, Next,
+// Last, Save and Duplicate with their rules and messages, all driven by the binding table.
+class CardWindow : public QObject {
+    Q_OBJECT
+public:
+    // Also sets the maximum length of every bound edit and combo edit to its capacity.
+    CardWindow(QObject* owner, CardWindowSetup setup);
+
+    // Record -> controls (trimmed), then the card position := number.
+    void loadCard(const CardRecord& r, int number);
+    // Controls -> a fresh record (trimmed, cut to each capacity; flags "Sì"/"No").
+    CardRecord fillRecord() const;
+
+    void newCard();
+    void first();
+    void previous();
+    void next();
+    void last();
+    void save();
+    void duplicate();
+
+    QString position() const;
+    const CardWindowSetup& setup() const { return m_setup; }
+
+    static const QString kEmptyArchive;
+    static const QString kChangesSaved;
+    static const QString kDuplicateNeedsSavedCard;
+    static const QString kDuplicateReady;
+
+private:
+    void setPosition(const QString& p);
+    void accessError() const;
+    // Runs op; an archive failure becomes the access message.
+    void guarded(const std::function<void()>& op);
+
+    CardWindowSetup m_setup;
+    std::vector<int> m_fieldIndex;  // record field of each binding
+};

@@ -1,0 +1,166 @@
+#include "TestSupport.h"
+#include "Unwritable.h"
+#include "common/archive.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+constexpr int kSize = 3643;
+
+// A supplier record whose company name is name.
+CardRecord card(const QString& name)
+{
+    CardRecord r(FornitoreLayout());
+    r.setValue(QStringLiteral("Ditta"), name);
+    return r;
+}
+
+// n records whose every byte is the record's number (so any stray write shows).
+QByteArray filledRecords(int n)
+{
+    QByteArray b;
+    for (int k = 1; k <= n; ++k) b += QByteArray(kSize, char(k));
+    return b;
+}
+
+class Archive : public ProgramFixture {
+protected:
+    CardArchive archive() const { return CardArchive(QStringLiteral("Fornitori.pro"), FornitoreLayout()); }
+    bool exists() const { return QFileInfo::exists(filePath(QStringLiteral("Fornitori.pro"))); }
+    QByteArray onDisk() const { return readFile(QStringLiteral("Fornitori.pro")); }
+};
+}
+
+TEST_F(Archive, LivesInTheProgramFolderAndIsCreatedEmptyByTheFirstOperation)
+{
+    EXPECT_EQ(archive().path(), folder() + "Fornitori.pro");
+    ASSERT_FALSE(exists());
+    EXPECT_EQ(archive().count(), 0);
+    EXPECT_TRUE(exists());
+    EXPECT_EQ(onDisk().size(), 0);
+}
+
+TEST_F(Archive, SaveOfCard3Of5RewritesOnlyItsBytes)
+{
+    const QByteArray before = filledRecords(5);
+    writeFile(QStringLiteral("Fornitori.pro"), before);
+    const CardRecord r = card(QStringLiteral("Terza"));
+    archive().write(3, r);
+    const QByteArray after = onDisk();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.left(2 * kSize), before.left(2 * kSize));
+    EXPECT_EQ(after.mid(2 * kSize, kSize), r.bytes());
+    EXPECT_EQ(after.mid(3 * kSize), before.mid(3 * kSize));
+    EXPECT_EQ(archive().read(3).value(0), QStringLiteral("Terza"));
+}
+
+TEST_F(Archive, AppendIntoEmptyAndNonEmptyArchive)
+{
+    EXPECT_EQ(archive().append(card(QStringLiteral("Prima"))), 1);
+    EXPECT_EQ(onDisk(), card(QStringLiteral("Prima")).bytes());
+
+    const QByteArray three = filledRecords(3);
+    writeFile(QStringLiteral("Fornitori.pro"), three);
+    EXPECT_EQ(archive().append(card(QStringLiteral("Quarta"))), 4);
+    const QByteArray after = onDisk();
+    ASSERT_EQ(after.size(), 4 * kSize);
+    EXPECT_EQ(after.left(3 * kSize), three);
+    EXPECT_EQ(after.mid(3 * kSize), card(QStringLiteral("Quarta")).bytes());
+}
+
+TEST_F(Archive, TrailingPartialRecordIsIgnored)
+{
+    writeFile(QStringLiteral("Fornitori.pro"), filledRecords(2) + QByteArray(100, 'z'));
+    EXPECT_EQ(archive().count(), 2);
+    EXPECT_THROW(archive().read(3), ArchiveError);
+    int visited = 0;
+    archive().scan([&](int, const CardRecord&) { ++visited; });
+    EXPECT_EQ(visited, 2);
+    // A new record takes the place of the partial one, so records stay aligned.
+    EXPECT_EQ(archive().append(card(QStringLiteral("Nuova"))), 3);
+    EXPECT_EQ(onDisk().size(), 3 * kSize);
+    EXPECT_EQ(archive().read(3).value(0), QStringLiteral("Nuova"));
+}
+
+TEST_F(Archive, ReadAndWriteOutsideTheArchiveAreRefused)
+{
+    writeFile(QStringLiteral("Fornitori.pro"), filledRecords(2));
+    for (int k : {-1, 0, 3}) {
+        EXPECT_THROW(archive().read(k), ArchiveError) << k;
+        EXPECT_THROW(archive().write(k, card(QStringLiteral("x"))), ArchiveError) << k;
+    }
+    EXPECT_EQ(onDisk(), filledRecords(2));
+}
+
+TEST_F(Archive, EmptyFileHasNoRecordsAndStaysEmpty)
+{
+    writeFile(QStringLiteral("Fornitori.pro"), QByteArray());
+    EXPECT_EQ(archive().count(), 0);
+    EXPECT_THROW(archive().read(1), ArchiveError);
+    EXPECT_THROW(archive().write(1, card(QStringLiteral("x"))), ArchiveError);
+    int visited = 0;
+    archive().scan([&](int, const CardRecord&) { ++visited; });
+    EXPECT_EQ(visited, 0);
+    EXPECT_TRUE(exists());
+    EXPECT_EQ(onDisk().size(), 0);
+}
+
+TEST_F(Archive, ScanVisitsEveryRecordInOrderAcrossReadChunks)
+{
+    // More records than one read chunk holds.
+    const int n = 2500;
+    QByteArray all;
+    for (int k = 1; k <= n; ++k) all += card(QString::number(k)).bytes();
+    writeFile(QStringLiteral("Fornitori.pro"), all);
+    int expected = 1;
+    archive().scan([&](int number, const CardRecord& r) {
+        ASSERT_EQ(number, expected);
+        ASSERT_EQ(r.value(0), QString::number(expected));
+        ++expected;
+    });
+    EXPECT_EQ(expected, n + 1);
+}
+
+TEST_F(Archive, ArchiveNameThatIsAFolderIsAnErrorAndStaysAFolder)
+{
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Fornitori.pro")));
+    EXPECT_THROW(archive().count(), ArchiveError);
+    EXPECT_THROW(archive().append(card(QStringLiteral("x"))), ArchiveError);
+    EXPECT_THROW(archive().scan([](int, const CardRecord&) {}), ArchiveError);
+    EXPECT_TRUE(QFileInfo(filePath(QStringLiteral("Fornitori.pro"))).isDir());
+}
+
+TEST_F(Archive, ProgramFolderThatCannotHoldFilesIsAnError)
+{
+    // A program folder path that names a file: nothing can be created under it.
+    writeFile(QStringLiteral("cartella"), QByteArray("x"));
+    const CardArchive a = CardArchive::atPath(filePath(QStringLiteral("cartella/Fornitori.pro")), FornitoreLayout());
+    EXPECT_THROW(a.touch(), ArchiveError);
+    EXPECT_EQ(readFile(QStringLiteral("cartella")), QByteArray("x"));
+}
+
+TEST_F(Archive, ReadOnlyFolderIsAnErrorAndNothingIsCreated)
+{
+    Unwritable guard(folder());
+    if (!guard.ok()) GTEST_SKIP() << "this system cannot make a folder refuse writes";
+    EXPECT_THROW(archive().count(), ArchiveError);
+    EXPECT_THROW(archive().append(card(QStringLiteral("x"))), ArchiveError);
+    EXPECT_FALSE(exists());
+}
+
+TEST_F(Archive, ReadOnlyArchiveIsAnErrorAndIsNeverReplaced)
+{
+    const QByteArray before = filledRecords(3);
+    writeFile(QStringLiteral("Fornitori.pro"), before);
+    {
+        Unwritable guard(filePath(QStringLiteral("Fornitori.pro")));
+        if (!guard.ok()) GTEST_SKIP() << "this system cannot make a file refuse writes";
+        EXPECT_THROW(archive().count(), ArchiveError);
+        EXPECT_THROW(archive().read(1), ArchiveError);
+        EXPECT_THROW(archive().write(2, card(QStringLiteral("x"))), ArchiveError);
+        EXPECT_THROW(archive().append(card(QStringLiteral("x"))), ArchiveError);
+        EXPECT_THROW(archive().scan([](int, const CardRecord&) {}), ArchiveError);
+    }
+    EXPECT_EQ(onDisk(), before);
+}
