@@ -1,13 +1,16 @@
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/ui/Modal.h"
+#include "shell/Guida.h"
 #include "suppliers/ExpFornitori.h"
+#include "suppliers/Fornitori.h"
 #include <QDir>
 #include <QEnterEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <map>
@@ -74,14 +77,27 @@ protected:
         }
     }
 
+    // Acts on the export window while it is up; a help window is read and closed.
+    void handleModals(const std::function<void(TfrmExpFornitori&)>& act)
+    {
+        setModalHandler([this, act](QDialog* d) {
+            if (auto* w = qobject_cast<TfrmExpFornitori*>(d)) {
+                act(*w);
+            } else if (auto* g = qobject_cast<TfrmGuida*>(d)) {
+                helpTitle = g->lblTitolo->text();
+                helpText = g->txtGuida->toPlainText();
+            }
+        });
+    }
     // Shows the export window the way its opener does and acts on it while it is up.
     void withWindow(const std::function<void(TfrmExpFornitori&)>& act)
     {
         TfrmExpFornitori w;
-        setModalHandler([&](QDialog* d) { act(*static_cast<TfrmExpFornitori*>(d)); });
+        handleModals(act);
         runModal(&w);
         setModalHandler(nullptr);
     }
+    QString helpTitle, helpText;
 
     static QTableWidget* grid(QWidget& w) { return w.findChild<QTableWidget*>(QStringLiteral("grdRecords")); }
     static void clickExport(QWidget& w)
@@ -310,4 +326,45 @@ TEST_F(ExpFornitori, TargetThatCannotBeWrittenGivesThePlainError)
     EXPECT_EQ(readFile(QStringLiteral("Fornitori.xls")), QByteArray("file di prima"));
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"Fornitori.pro", "Fornitori.xls"}));
+}
+
+TEST_F(ExpFornitori, HelpAndExit)
+{
+    withWindow([&](TfrmExpFornitori& w) {
+        QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("cmdGuida")), Qt::LeftButton);
+        EXPECT_TRUE(w.isVisible());
+        QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("cmdEsci")), Qt::LeftButton);
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(helpTitle, QStringLiteral("Esportazione archivio Fornitori in Microsoft Excel."));
+    const QStringList paragraphs = helpText.split(QStringLiteral("\n\n"));
+    EXPECT_EQ(paragraphs.size(), 3);
+    for (const QString& p : paragraphs) EXPECT_FALSE(p.trimmed().isEmpty());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ExpFornitori, OpenedFromTheSupplierCard)
+{
+    TfrmFornitori card;
+    frmFornitori = &card;
+    card.show();
+    QTest::keyClicks(card.txtDitta, QStringLiteral("Ricambi Rossi"));
+    card.cmdSalvaClick();
+    messages.clear();
+
+    QWidget* parent = nullptr;
+    handleModals([&](TfrmExpFornitori& w) {
+        parent = w.parentWidget();
+        EXPECT_EQ(grid(w)->rowCount(), 1);
+        clickExport(w);
+    });
+    QTest::mouseClick(card.findChild<QWidget*>(QStringLiteral("cmdEsporta")), Qt::LeftButton);
+    setModalHandler(nullptr);
+    frmFornitori = nullptr;
+
+    EXPECT_EQ(parent, &card);
+    std::vector<QByteArray> row(22);
+    row[0] = "Ricambi Rossi";
+    EXPECT_EQ(readFile(QStringLiteral("Fornitori.xls")), ExpectedFile({row}));
+    EXPECT_TRUE(card.findChildren<TfrmExpFornitori*>().isEmpty());  // freed after use
 }
