@@ -1,6 +1,8 @@
 #include "common/exportrows.h"
 #include "common/archive.h"
 #include "common/cp1252.h"
+#include <stdexcept>
+#include <string>
 
 namespace {
 // The field's stored text without leading and trailing blanks and control characters, decoded
@@ -23,7 +25,7 @@ void AppendTrimmedField(const CardRecord& r, int offset, int capacity, QString& 
 ExportValue ExportField(const RecordLayout& layout, const char* field)
 {
     const int i = layout.indexOf(QLatin1String(field));
-    Q_ASSERT(i >= 0);
+    if (i < 0) throw std::out_of_range(std::string("unknown field ") + field);
     const int offset = layout.offset(i), capacity = layout.capacity(i);
     return [offset, capacity](const CardRecord& r, QString& out) { AppendTrimmedField(r, offset, capacity, out); };
 }
