@@ -3,10 +3,12 @@
 #include "common/text.h"
 #include "common/ui/CardWindow.h"
 #include "common/ui/FieldConventions.h"
+#include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
 #include "shell/Guida.h"
 #include "shell/OpenURL.h"
+#include "suppliers/ExpFornitori.h"
 #include "suppliers/SchedaFornitore.h"
 #include "validators/AllegaCartella.h"
 #include "validators/Carta.h"
@@ -527,7 +529,12 @@ void TfrmFornitori::cmdTrovaClick() {}
 void TfrmFornitori::cmdRicontattaClick() {}
 
 // Spreadsheet export.
-void TfrmFornitori::cmdEsportaClick() {}
+void TfrmFornitori::cmdEsportaClick()
+{
+    auto* frm = new TfrmExpFornitori(this);
+    runModal(frm);
+    delete frm;
+}
 
 // Attachment dialog: the six hidden labels go in trimmed and come back through "Applica e chiudi".
 void TfrmFornitori::cmdFileClick() { OpenAllegaCartella(this, QStringLiteral("fornitori")); }
