@@ -1,4 +1,5 @@
 #include "common/cp1252.h"
+#include <cstring>
 
 namespace {
 // Code points of the bytes 0x80..0x9F.
@@ -37,14 +38,30 @@ QByteArray ToCp1252(const QString& s)
     return out;
 }
 
+namespace {
+// True when some byte of data lies in 0x80..0x9F, eight bytes at a time.
+bool hasC1Byte(const unsigned char* b, int size)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL, top3 = 0xE0E0E0E0E0E0E0E0ULL;
+    int i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 w;
+        std::memcpy(&w, b + i, 8);
+        const quint64 v = (w & top3) ^ highs;  // a zero byte where the byte was 0x80..0x9F
+        if ((v - ones) & ~v & highs) return true;
+    }
+    for (; i < size; ++i)
+        if ((b[i] & 0xE0) == 0x80) return true;
+    return false;
+}
+}
+
 QString FromCp1252(const char* data, int size)
 {
     // Latin-1 widening is the fast path; only 0x80..0x9F differ from it.
     QString s = QString::fromLatin1(data, size);
     const unsigned char* b = reinterpret_cast<const unsigned char*>(data);
-    bool high = false;
-    for (int i = 0; i < size; ++i) high |= (b[i] & 0xE0) == 0x80;
-    if (high) {
+    if (hasC1Byte(b, size)) {
         QChar* d = s.data();
         for (int i = 0; i < size; ++i)
             if ((b[i] & 0xE0) == 0x80) d[i] = QChar(kHigh[b[i] - 0x80]);

@@ -1,10 +1,34 @@
 #pragma once
+#include <QDialog>
 #include <QString>
 #include <QStringList>
 
-class QWidget;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class LinkLabel;
+class PictureCommand;
 
 // Paragraphs joined by CR LF CR LF, nothing before the first or after the last.
 QString JoinHelpParagraphs(const QStringList& paragraphs);
 // Opens a fresh help window owned by owner with the title and paragraphs, modally, and frees it.
 void ShowHelp(QWidget* owner, const QString& title, const QStringList& paragraphs);
+
+// The help window: a topic title and its text, and the link to the PDF user guide.
+class TfrmGuida : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmGuida(QWidget* parent = nullptr);
+
+    QLabel* lblTitolo;
+    QPlainTextEdit* txtGuida;
+    QPushButton* btnChiudi;
+    PictureCommand* imgPDF;
+    LinkLabel* lnkWeb;
+
+public slots:
+    void lnkWebClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};

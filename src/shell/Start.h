@@ -1,4 +1,10 @@
 #pragma once
+#include <functional>
 
-// Creates the standing windows in start order and sets the process formats.
+// Creates the standing windows in start order, sets the process formats before any window is
+// shown and shows the login window. Calling it again replaces the windows it created before.
 void createWindows();
+
+// Ends the run (the event loop returns). Test seam: the handler, when set, is called instead.
+void EndProgram();
+void setEndProgramHandler(std::function<void()> handler);

@@ -8,8 +8,15 @@
 #include "common/ui/Widgets.h"
 #include "shell/Guida.h"
 #include "shell/OpenURL.h"
+#include "suppliers/ExpFornitori.h"
 #include "suppliers/RicontattaFor.h"
+#include "suppliers/SchedaFornitore.h"
 #include "suppliers/TrovaFornitori.h"
+#include "validators/AllegaCartella.h"
+#include "validators/Carta.h"
+#include "validators/CodFisc.h"
+#include "validators/Iban.h"
+#include "validators/PartitaIva.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -321,6 +328,7 @@ void TfrmFornitori::buildLayout()
         row->setSpacing(2);
         row->addWidget(FieldHolder(field), 1);
         if (extra) row->addWidget(extra);
+        if (FieldHolder(field)->maximumWidth() < QWIDGETSIZE_MAX) row->addStretch(1);
         v->addLayout(row);
         return box;
     };
@@ -346,6 +354,8 @@ void TfrmFornitori::buildLayout()
         return std::make_pair(frame, g);
     };
 
+    FieldHolder(txtProvRes)->setFixedWidth(88);
+    FieldHolder(txtCapRes)->setFixedWidth(98);
     auto [sec1, g1] = section("panSezione01", QStringLiteral("D"));
     g1->addWidget(cell(txtDitta, QStringLiteral("Denominazione Ditta:")), 0, 0, 1, 3);
     g1->addWidget(cell(txtTitolare, QStringLiteral("Titolare o responsabile:")), 0, 3, 1, 3);
@@ -355,8 +365,6 @@ void TfrmFornitori::buildLayout()
     g1->addWidget(cell(txtComuneRes, QStringLiteral("Citt\u00E0:")), 2, 1, 1, 2);
     g1->addWidget(cell(txtCapRes, QStringLiteral("CAP:")), 2, 3);
     g1->addWidget(cell(txtPagamento, QStringLiteral("Modalit\u00E0 di pagamento:")), 2, 4, 1, 2);
-    FieldHolder(txtProvRes)->setFixedWidth(88);
-    FieldHolder(txtCapRes)->setFixedWidth(98);
 
     auto [sec2, g2] = section("panSezione02", QStringLiteral("T"));
     g2->addWidget(cell(txtTelCasa, QStringLiteral("Tel. casa:")), 0, 0);
@@ -534,28 +542,33 @@ void TfrmFornitori::cmdRicontattaClick()
 }
 
 // Spreadsheet export.
-void TfrmFornitori::cmdEsportaClick() {}
+void TfrmFornitori::cmdEsportaClick()
+{
+    auto* frm = new TfrmExpFornitori(this);
+    runModal(frm);
+    delete frm;
+}
 
-// Attachment dialog.
-void TfrmFornitori::cmdFileClick() {}
+// Attachment dialog: the six hidden labels go in trimmed and come back through "Applica e chiudi".
+void TfrmFornitori::cmdFileClick() { OpenAllegaCartella(this, QStringLiteral("fornitori")); }
 
 // Card sheet print.
-void TfrmFornitori::cmdStampaClick() {}
+void TfrmFornitori::cmdStampaClick() { PrintCardSheet(this, SupplierCardSheet(*this)); }
 
 // Card sheet preview.
-void TfrmFornitori::cmdAnteprimaClick() {}
+void TfrmFornitori::cmdAnteprimaClick() { PreviewCardSheet(this, SupplierCardSheet(*this)); }
 
 // Card sheet as PDF.
-void TfrmFornitori::cmdPDFClick() {}
+void TfrmFornitori::cmdPDFClick() { ExportCardSheetPdf(SupplierCardSheet(*this), kSchedaFornitorePdf); }
 
 // Fiscal code check (a code of digits only goes to the VAT number check).
-void TfrmFornitori::btnCodFiscClick() {}
+void TfrmFornitori::btnCodFiscClick() { OpenCodFiscCheck(this, Trim(txtCodFisc->text())); }
 
 // VAT number check.
-void TfrmFornitori::btnPartitaIvaClick() {}
+void TfrmFornitori::btnPartitaIvaClick() { OpenPartitaIvaCheck(this, Trim(txtPartitaIva->text())); }
 
 // Credit card check.
-void TfrmFornitori::btnCartaClick() {}
+void TfrmFornitori::btnCartaClick() { OpenCartaCheck(this, Trim(txtCarta->text())); }
 
 // IBAN check.
-void TfrmFornitori::btnIbanClick() {}
+void TfrmFornitori::btnIbanClick() { OpenIbanCheck(this, Trim(txtIban->text())); }

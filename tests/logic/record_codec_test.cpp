@@ -93,3 +93,15 @@ TEST(RecordCodec, UnknownFieldAndWrongSizeAreRefused)
     EXPECT_THROW(r.value(QStringLiteral("Nessuno")), std::out_of_range);
     EXPECT_THROW(CardRecord(FornitoreLayout(), QByteArray(100, '\0')), std::invalid_argument);
 }
+
+TEST(RecordCodec, EuroSignIsReadAtEveryPositionOfALongValue)
+{
+    for (int p = 0; p < 40; ++p) {
+        QByteArray bytes(3643, '\0');
+        bytes[kDitta] = 40;
+        for (int i = 0; i < 40; ++i) bytes[kDitta + 1 + i] = i == p ? char(0x80) : char(0xE8);
+        QString expected(40, QChar(0x00E8));
+        expected[p] = QChar(0x20AC);
+        EXPECT_EQ(CardRecord(FornitoreLayout(), bytes).value(0), expected) << p;
+    }
+}

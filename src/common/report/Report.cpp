@@ -1,7 +1,88 @@
 #include "common/report/Report.h"
+#include "common/ProgramFolder.h"
+#include "common/report/PageModel.h"
+#include "common/report/PaintRenderer.h"
+#include "common/report/PdfRenderer.h"
+#include "common/ui/Modal.h"
+#include "common/ui/Msg.h"
+#include "shell/OpenURL.h"
+#include <QAction>
+#include <QCoreApplication>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
 
-// Placeholders until the report module is written.
-void PrintCardSheet(QWidget*, const CardSheet&) {}
-void PreviewCardSheet(QWidget*, const CardSheet&) {}
-void ExportCardSheetPdf(const CardSheet&, const QString&) {}
-void PrintListSummary(QWidget*, const QString&, const QStringList&) {}
+using namespace report;
+
+namespace {
+
+const char* const kPdfDone =
+    "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?";
+const char* const kPdfFailed =
+    "Attenzione: il sistema non permette di esportare la scheda in PDF.\n\r\n\r"
+    "Accertarsi che il file non sia già aperto.";
+
+void PrintThroughDialog(QWidget* owner, const ReportDocument& doc)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(&printer, doc);
+    QPrintDialog dialog(&printer, owner);
+    dialog.setMinMax(1, int(doc.pages.size()));
+    if (runModal(&dialog) == QDialog::Accepted) PaintDocument(&printer, doc);
+}
+
+// Writes the file whole through a temporary file in the same folder renamed over the old one,
+// so a failure leaves the old file as it was.
+bool WriteWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace
+
+void PrintCardSheet(QWidget* owner, const CardSheet& sheet)
+{
+    PrintThroughDialog(owner, LayoutCardSheet(sheet));
+}
+
+void PreviewCardSheet(QWidget* owner, const CardSheet& sheet)
+{
+    const ReportDocument doc = LayoutCardSheet(sheet);
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(&printer, doc);
+    QPrintPreviewDialog dialog(&printer, owner);
+    dialog.setObjectName(QStringLiteral("frmAnteprima"));
+    // The sheet's page set-up is fixed: the preview only looks, zooms, pages and prints.
+    const QStringList fixed = {QCoreApplication::translate("QPrintPreviewDialog", "Portrait"),
+                               QCoreApplication::translate("QPrintPreviewDialog", "Landscape"),
+                               QCoreApplication::translate("QPrintPreviewDialog", "Page setup")};
+    for (QAction* a : dialog.findChildren<QAction*>())
+        if (fixed.contains(a->text())) a->setVisible(false);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                     [&doc](QPrinter* p) { PaintDocument(p, doc); });
+    runModal(&dialog);
+}
+
+void ExportCardSheetPdf(const CardSheet& sheet, const QString& fileName)
+{
+    const QString path = programFolder() + fileName;
+    const QByteArray bytes = PdfBytes(LayoutCardSheet(sheet), pdfScheda());
+    if (bytes.isEmpty() || !WriteWhole(path, bytes)) {
+        Msg::error(QString::fromUtf8(kPdfFailed));
+        return;
+    }
+    if (Msg::confirm(QString::fromUtf8(kPdfDone)))
+        TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+}
+
+void PrintListSummary(QWidget* owner, const QString& title, const QStringList& lines)
+{
+    PrintThroughDialog(owner, LayoutListSummary(title, lines));
+}

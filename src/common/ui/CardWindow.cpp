@@ -74,14 +74,14 @@ CardRecord CardWindow::fillRecord() const
     return r;
 }
 
-void CardWindow::newCard()
+void CardWindow::newCard(bool clearComboSelection)
 {
     for (const CardBinding& b : m_setup.bindings) {
         if (auto* chk = qobject_cast<QCheckBox*>(b.control)) {
             chk->setChecked(false);
         } else if (auto* combo = qobject_cast<QComboBox*>(b.control)) {
-            combo->setCurrentIndex(-1);
-            combo->clearEditText();
+            if (clearComboSelection) combo->setCurrentIndex(-1);
+            combo->setEditText(QString());
         } else {
             SetFieldText(b.control, QString());
         }

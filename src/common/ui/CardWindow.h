@@ -50,7 +50,9 @@ public:
     // Controls -> a fresh record (trimmed, cut to each capacity; flags "Sì"/"No").
     CardRecord fillRecord() const;
 
-    void newCard();
+    // Empties every control and the position, then focuses the first field. A window whose
+    // show event keeps the combo selections passes false.
+    void newCard(bool clearComboSelection = true);
     void first();
     void previous();
     void next();

@@ -1,0 +1,44 @@
+#include "common/exportrows.h"
+#include "common/archive.h"
+#include "common/cp1252.h"
+#include <stdexcept>
+#include <string>
+
+namespace {
+// The field's stored text without leading and trailing blanks and control characters, decoded
+// only once it is trimmed (a length byte above the capacity reads as the capacity).
+void AppendTrimmedField(const CardRecord& r, int offset, int capacity, QString& out)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(r.bytes().constData()) + offset;
+    int b = 0, e = qMin(int(p[0]), capacity);
+    ++p;
+    while (b < e && p[b] <= 32) ++b;
+    while (e > b && p[e - 1] <= 32) --e;
+    if (b == e) return;
+    const qsizetype at = out.size();
+    out.resize(at + (e - b));
+    QChar* d = out.data() + at;
+    for (int i = b; i < e; ++i) *d++ = (p[i] < 0x80 || p[i] >= 0xA0) ? QChar(p[i]) : FromCp1252Char(p[i]);
+}
+}  // namespace
+
+ExportValue ExportField(const RecordLayout& layout, const char* field)
+{
+    const int i = layout.indexOf(QLatin1String(field));
+    if (i < 0) throw std::out_of_range(std::string("unknown field ") + field);
+    const int offset = layout.offset(i), capacity = layout.capacity(i);
+    return [offset, capacity](const CardRecord& r, QString& out) { AppendTrimmedField(r, offset, capacity, out); };
+}
+
+void ExportRows::add(const CardRecord& card, const std::vector<ExportColumn>& columns)
+{
+    for (const ExportColumn& c : columns) {
+        c.value(card, m_text);
+        m_ends.push_back(m_text.size());
+    }
+}
+
+void ReadExportRows(const CardArchive& archive, const std::vector<ExportColumn>& columns, ExportRows& rows)
+{
+    archive.scan([&](int, const CardRecord& card) { rows.add(card, columns); });
+}

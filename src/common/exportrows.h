@@ -1,0 +1,52 @@
+#pragma once
+#include "common/record.h"
+#include <QString>
+#include <QStringView>
+#include <functional>
+#include <vector>
+
+class CardArchive;
+
+// Appends the text of one cell for a card.
+using ExportValue = std::function<void(const CardRecord& card, QString& out)>;
+
+// One column of a spreadsheet export, as the export window shows it and as the file heads it.
+struct ExportColumn {
+    QString gridHeader;
+    int gridWidth;
+    QString fileTitle;  // fixed header cell of the file
+    int fileWidth;
+    bool readOnly;      // false: the user can edit the column's cells in the grid
+    ExportValue value;
+};
+
+// The value of a field, trimmed.
+ExportValue ExportField(const RecordLayout& layout, const char* field);
+
+// Cell texts of cards, row by row, kept in one run of text.
+class ExportRows {
+public:
+    explicit ExportRows(int columns = 0) : m_columns(columns) {}
+
+    int columns() const { return m_columns; }
+    int rowCount() const { return m_columns > 0 ? int(m_ends.size() / std::size_t(m_columns)) : 0; }
+    QStringView cell(int row, int column) const
+    {
+        const std::size_t i = std::size_t(row) * std::size_t(m_columns) + std::size_t(column);
+        const qsizetype begin = i == 0 ? 0 : m_ends[i - 1];
+        return QStringView(m_text).mid(begin, m_ends[i] - begin);
+    }
+
+    void reserve(int rows) { m_ends.reserve(std::size_t(rows) * std::size_t(m_columns)); }
+    // One row more: the cells of the card.
+    void add(const CardRecord& card, const std::vector<ExportColumn>& columns);
+
+private:
+    int m_columns;
+    QString m_text;
+    std::vector<qsizetype> m_ends;  // where each cell ends in m_text
+};
+
+// Every card of the archive in file order, one row each, added to rows. Throws ArchiveError;
+// the rows read before a failure stay.
+void ReadExportRows(const CardArchive& archive, const std::vector<ExportColumn>& columns, ExportRows& rows);

@@ -1,0 +1,75 @@
+#pragma once
+#include "common/exportrows.h"
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class CardArchive;
+class QLabel;
+class QTableWidget;
+class QTableWidgetItem;
+class PictureCommand;
+
+// What makes one export window.
+struct ExportSpec {
+    QString caption;
+    QString fileName;   // in the program folder
+    QString worksheet;
+    std::vector<ExportColumn> columns;
+    QString helpTitle;
+    QStringList helpParagraphs;
+};
+
+// The export window: a grid of cards (column 0 "N." with the row number) written to a
+// spreadsheet file in the program folder. Created per use by its opener and shown through
+// runModal; the grid is filled when the window is shown.
+class ExportWindow : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kDesignRows = 10;
+    static constexpr int kRowHeight = 21;
+
+    const ExportSpec& spec() const { return m_spec; }
+    QString filePath() const;
+    QTableWidget* grid() const { return m_grid; }
+
+public slots:
+    void FormShow();         // fills the grid
+    void cmdEsportaClick();  // writes the file
+    void cmdGuidaClick();
+    void cmdEsciClick();
+
+protected:
+    ExportWindow(ExportSpec spec, QWidget* parent);
+
+    // The grid fill of the window; failures are silent and keep what was filled.
+    virtual void fillGrid() = 0;
+
+    // Every card of the archive in file order, one row each; an empty archive leaves the grid
+    // as it was.
+    void fillFromArchive(const CardArchive& archive);
+    // Row count := count; row r < rows.rowCount() gets the number r + 1 and its texts, the
+    // others stay empty.
+    void setRows(int count, const ExportRows& rows);
+    // Row r with every cell empty.
+    void setEmptyRow(int row);
+
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QTableWidgetItem* makeItem(int column, QStringView text) const;
+
+    ExportSpec m_spec;
+    std::vector<bool> m_readOnly;  // per grid column, column 0 included
+    QTableWidget* m_grid = nullptr;
+    QLabel* m_panInfo = nullptr;
+    PictureCommand* m_cmdEsporta = nullptr;
+    PictureCommand* m_cmdGuida = nullptr;
+    PictureCommand* m_cmdEsci = nullptr;
+};
+
+// Texts shared by every export window.
+extern const QString kExportAsk;
+extern const QString kExportDone;
+extern const QString kExportError;

@@ -1,0 +1,147 @@
+#include "common/xls.h"
+#include "common/cp1252.h"
+#include <QSaveFile>
+#include <cstring>
+
+namespace {
+constexpr qsizetype kChunk = 1 << 20;
+
+// Collects the file's bytes and hands them to the device in large chunks (all of them stay in
+// memory when there is no device).
+class Out {
+public:
+    explicit Out(QIODevice* device) : m_device(device) { m_buf.resize(kChunk); }
+
+    void raw(const char* s, qsizetype n)
+    {
+        char* p = room(n);
+        std::memcpy(p, s, std::size_t(n));
+        m_pos += n;
+    }
+    template <qsizetype N>
+    void lit(const char (&s)[N]) { raw(s, N - 1); }
+    void number(int n)
+    {
+        const QByteArray b = QByteArray::number(n);
+        raw(b.constData(), b.size());
+    }
+
+    // The text without leading and trailing blanks and control characters, in Windows-1252.
+    void text(QStringView s)
+    {
+        const QChar* d = s.constData();
+        qsizetype b = 0, e = s.size();
+        while (b < e && d[b].unicode() <= 32) ++b;
+        while (e > b && d[e - 1].unicode() <= 32) --e;
+        char* p = room(e - b);
+        for (qsizetype i = b; i < e; ++i) {
+            const char16_t u = d[i].unicode();
+            if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+                *p++ = char(u);
+            } else {
+                // A surrogate pair is one character the code page cannot hold.
+                if (QChar::isHighSurrogate(u) && i + 1 < e && d[i + 1].isLowSurrogate()) ++i;
+                *p++ = ToCp1252Char(QChar(u));
+            }
+        }
+        m_pos = p - m_buf.data();
+    }
+
+    void finish()
+    {
+        if (m_device) spill();
+    }
+    QByteArray take()
+    {
+        m_buf.resize(m_pos);
+        return std::move(m_buf);
+    }
+
+private:
+    // Space for n more bytes at the end.
+    char* room(qsizetype n)
+    {
+        if (m_pos + n > m_buf.size()) {
+            if (m_device) spill();
+            if (m_pos + n > m_buf.size()) m_buf.resize(qMax(m_pos + n, m_buf.size() * 2));
+        }
+        return m_buf.data() + m_pos;
+    }
+    void spill()
+    {
+        if (m_pos > 0 && m_device->write(m_buf.constData(), m_pos) != m_pos) throw XlsError("write failed");
+        m_pos = 0;
+    }
+
+    QIODevice* m_device;
+    QByteArray m_buf;
+    qsizetype m_pos = 0;
+};
+
+void writeSheet(Out& o, const QString& worksheet, const std::vector<XlsColumn>& columns, int rows,
+                const XlsCell& cell)
+{
+    o.lit("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+          "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+          "xmlns=\"http://www.w3.org/TR/REC-html40\">");
+    o.lit("<head>");
+    o.lit("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
+    o.lit("<!--[if gte mso 9]><xml>");
+    o.lit("<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>");
+    o.lit("<x:Name>");
+    o.text(worksheet);
+    o.lit("</x:Name>");
+    o.lit("<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+          "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>");
+    o.lit("<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+          "<x:ProtectScenarios>False</x:ProtectScenarios>");
+    o.lit("</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
+          "</xml><![endif]-->");
+    o.lit("</head><body><table x:str>");
+
+    o.lit("<tr>");
+    for (const XlsColumn& c : columns) {
+        o.lit("<td style=\"text-align: left; font-weight: bold;\" width=");
+        o.number(c.width);
+        o.lit(">");
+        o.text(c.title);
+        o.lit("</td>");
+    }
+    o.lit("</tr>");
+
+    const int n = int(columns.size());
+    for (int r = 0; r < rows; ++r) {
+        o.lit("<tr>");
+        for (int c = 0; c < n; ++c) {
+            if (c == 0)
+                o.lit("<td style=\"text-align: left;\">");
+            else
+                o.lit("</td><td style=\"text-align: left;\">");
+            o.text(cell(r, c));
+        }
+        if (n > 0) o.lit("</td>");
+        o.lit("</tr>");
+    }
+    o.lit("</table></body></html>");
+    o.finish();
+}
+}  // namespace
+
+QByteArray XlsBytes(const QString& worksheet, const std::vector<XlsColumn>& columns, int rows,
+                    const XlsCell& cell)
+{
+    Out o(nullptr);
+    writeSheet(o, worksheet, columns, rows, cell);
+    return o.take();
+}
+
+void WriteXls(const QString& path, const QString& worksheet, const std::vector<XlsColumn>& columns,
+              int rows, const XlsCell& cell)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw XlsError("cannot create " + path.toStdString());
+    // An exception leaves the temporary file to QSaveFile, which removes it.
+    Out o(&file);
+    writeSheet(o, worksheet, columns, rows, cell);
+    if (!file.commit()) throw XlsError("cannot write " + path.toStdString());
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+// Spreadsheet export: an HTML table with the office spreadsheet markers, in Windows-1252, one
+// line with no line break, which spreadsheet programs open as a worksheet.
+
+// A header cell of the file: its fixed title and width.
+struct XlsColumn {
+    QString title;
+    int width;
+};
+
+// The text of one cell: row 0..rows-1, column 0..columns-1 (the exported columns only). The
+// text viewed must stay valid until the next call.
+using XlsCell = std::function<QStringView(int row, int column)>;
+
+// Any failure while the file is created, written or put in place.
+class XlsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The whole file. Cell texts are trimmed and written as they are (markup stays markup);
+// characters Windows-1252 cannot hold become '?'.
+QByteArray XlsBytes(const QString& worksheet, const std::vector<XlsColumn>& columns, int rows,
+                    const XlsCell& cell);
+
+// Writes the file at path: to a temporary file in the same folder, renamed over the old one at
+// the end, so a failure leaves the old file (or none) in place. Throws XlsError.
+void WriteXls(const QString& path, const QString& worksheet, const std::vector<XlsColumn>& columns,
+              int rows, const XlsCell& cell);

@@ -1,0 +1,25 @@
+#pragma once
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// The shell's own pictures, drawn in code.
+namespace ShellPictures {
+enum class Tile { Automezzi, Clienti, Fornitori, Magazzino, Inventario, Scadenzario };
+
+QPixmap tile(Tile kind, QSize size);                 // start-screen tile
+QPixmap caption(const QString& text, QSize size);    // caption bar under a tile
+QPixmap banner(const QString& title, const QString& subtitle, QSize size, bool dark = false);
+QPixmap logo(QSize size);                            // the program's logo (wheel and wrench)
+QPixmap padlock(QSize size);
+QPixmap key(QSize size);
+QPixmap mechanic(QSize size);
+QPixmap badge(const QString& text, QSize size);
+QPixmap globe(QSize size);
+QPixmap pdf(QSize size);
+QPixmap help(QSize size);
+QPixmap copyright(QSize size);
+QPixmap exitSign(QSize size);
+QPixmap siteBanner(const QString& address, QSize size);
+QPixmap makerBanner(QSize size);
+}  // namespace ShellPictures

@@ -1,0 +1,242 @@
+#include "validators/AllegaCartella.h"
+#include "common/text.h"
+#include "common/ui/Modal.h"
+#include "common/ui/PictureCommand.h"
+#include "common/ui/Widgets.h"
+#include "customers/Clienti.h"
+#include "fleet/Flotta.h"
+#include "shell/OpenURL.h"
+#include "suppliers/Fornitori.h"
+#include "warehouse/Magazzino.h"
+#include <QEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+TfrmAllegaCartella::FileChooser& chooser()
+{
+    static TfrmAllegaCartella::FileChooser c;
+    return c;
+}
+
+QString SystemFileChooser(QWidget* parent, const QString& title, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+const char* const kFileLabels[] = {"lblFile01", "lblFile02", "lblFile03"};
+const char* const kDescLabels[] = {"lblDesc01", "lblDesc02", "lblDesc03"};
+
+class CenteredOnScreen : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) {
+            auto* w = static_cast<QWidget*>(o);
+            if (QScreen* sc = w->screen())
+                w->move(sc->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
+        }
+        return false;
+    }
+};
+}
+
+void TfrmAllegaCartella::setFileChooser(FileChooser c) { chooser() = std::move(c); }
+
+QWidget* TfrmAllegaCartella::CardWindowFor(const QString& mode)
+{
+    if (mode == u"fornitori") return frmFornitori;
+    if (mode == u"magazzino") return frmMagazzino;
+    if (mode == u"flotta") return frmFlotta;
+    if (mode == u"clienti") return frmClienti;
+    return nullptr;
+}
+
+TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmAllegaCartella"));
+    setWindowTitle(QStringLiteral(" Allega file"));
+    setFixedSize(634, 534);
+    SetGradientBackground(this, QColor(0xEB, 0xE9, 0xE9), Qt::white);
+    installEventFilter(new CenteredOnScreen(this));
+
+    auto* inner = make<QFrame>(this, "panSfondo");
+    inner->setGeometry(10, 10, 614, 514);
+    QPalette pal = inner->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    inner->setPalette(pal);
+    inner->setAutoFillBackground(true);
+
+    auto* imgLogo = make<QLabel>(this, "imgLogo");
+    imgLogo->setPixmap(MakePicture(QStringLiteral("T"), QSize(48, 48), QColor(0x3A, 0x6E, 0xA5)));
+    imgLogo->setGeometry(20, 18, 48, 48);
+
+    auto rigo = [this](const char* name, const QString& text, int y) {
+        auto* l = make<QLabel>(this, name);
+        l->setText(text);
+        l->setGeometry(78, y, 540, 20);
+        return l;
+    };
+    lblRigo01 = rigo("lblRigo01",
+                     QStringLiteral("Selezionare i file da allegare alla scheda corrente servendosi del pulsante Sfoglia."), 16);
+    lblRigo02 = rigo("lblRigo02",
+                     QStringLiteral("Quindi fare clic su Applica e chiudi e poi sul pulsante Salva per salvare le modifiche."), 36);
+    lblRigo03 = rigo("lblRigo03", QStringLiteral("Per aprire un file è sufficiente premere il pulsante Apri."), 56);
+
+    QLineEdit* files[3];
+    QLineEdit* descs[3];
+    PictureCommand* cancella[3];
+    QPushButton* sfoglia[3];
+    QPushButton* apri[3];
+    const QPixmap cross = MakePicture(QStringLiteral("×"), QSize(22, 22), QColor(0xC0, 0x39, 0x2B));
+    for (int i = 0; i < 3; ++i) {
+        const QString n = QString::number(i + 1);
+        const QByteArray two = QStringLiteral("0%1").arg(i + 1).toLatin1();
+        auto* band = make<QFrame>(this, QByteArray("panFile" + two).constData());
+        band->setGeometry(20, 88 + i * 130, 594, 120);
+        SetGradientBackground(band, QColor(0xA8, 0xCA, 0xE5), Qt::white);
+
+        auto* lblPath = make<QLabel>(band, QByteArray("lblPercorso" + two).constData());
+        lblPath->setText(QStringLiteral("Percorso %1° file allegato:").arg(n));
+        lblPath->setGeometry(10, 6, 400, 18);
+
+        files[i] = make<QLineEdit>(band, QByteArray("txtFile" + two).constData());
+        files[i]->setReadOnly(true);
+        QFont bold = files[i]->font();
+        bold.setBold(true);
+        files[i]->setFont(bold);
+        QPalette grey = files[i]->palette();
+        grey.setColor(QPalette::Text, QColor(0x70, 0x70, 0x70));
+        files[i]->setPalette(grey);
+        files[i]->setGeometry(10, 26, 356, 26);
+
+        cancella[i] = new PictureCommand(cross, QString(), nullptr, band);
+        cancella[i]->setObjectName(QString::fromLatin1("imgCancella" + two));
+        cancella[i]->move(372, 28);
+
+        sfoglia[i] = make<QPushButton>(band, QByteArray("btnSfoglia" + two).constData());
+        sfoglia[i]->setText(QStringLiteral("Sfoglia..."));
+        sfoglia[i]->setGeometry(400, 25, 90, 28);
+
+        apri[i] = make<QPushButton>(band, QByteArray("btnApri" + two).constData());
+        apri[i]->setText(QStringLiteral("Apri"));
+        apri[i]->setGeometry(496, 25, 88, 28);
+        apri[i]->setEnabled(false);
+
+        auto* lblDesc = make<QLabel>(band, QByteArray("lblDescrizione" + two).constData());
+        lblDesc->setText(QStringLiteral("Descrizione %1° file allegato:").arg(n));
+        lblDesc->setGeometry(10, 60, 400, 18);
+
+        descs[i] = make<QLineEdit>(band, QByteArray("txtDesc" + two).constData());
+        descs[i]->setGeometry(10, 80, 574, 26);
+
+        const int slot = i + 1;
+        connect(files[i], &QLineEdit::textChanged, apri[i],
+                [b = apri[i]](const QString& t) { b->setEnabled(!Trim(t).isEmpty()); });
+        connect(sfoglia[i], &QPushButton::clicked, this, [this, slot] { btnSfogliaClick(slot); });
+        connect(apri[i], &QPushButton::clicked, this, [this, slot] { btnApriClick(slot); });
+        connect(cancella[i], &PictureCommand::clicked, this, [this, slot] { imgCancellaClick(slot); });
+    }
+    txtFile01 = files[0];
+    txtFile02 = files[1];
+    txtFile03 = files[2];
+    txtDesc01 = descs[0];
+    txtDesc02 = descs[1];
+    txtDesc03 = descs[2];
+    imgCancella01 = cancella[0];
+    imgCancella02 = cancella[1];
+    imgCancella03 = cancella[2];
+    btnSfoglia01 = sfoglia[0];
+    btnSfoglia02 = sfoglia[1];
+    btnSfoglia03 = sfoglia[2];
+    btnApri01 = apri[0];
+    btnApri02 = apri[1];
+    btnApri03 = apri[2];
+
+    btnApplica = make<QPushButton>(this, "btnApplica");
+    btnApplica->setText(QStringLiteral("Applica e chiudi"));
+    btnApplica->setGeometry(634 - 20 - 110 - 8 - 160, 486, 160, 32);
+    btnAnnulla = make<QPushButton>(this, "btnAnnulla");
+    btnAnnulla->setText(QStringLiteral("Annulla"));
+    btnAnnulla->setGeometry(634 - 20 - 110, 486, 110, 32);
+    connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
+
+    lblMemory = make<QLabel>(this, "lblMemory");
+    lblMemory->hide();
+
+    QWidget* order[] = {txtFile01, btnSfoglia01, btnApri01, txtDesc01, txtFile02, btnSfoglia02, btnApri02,
+                        txtDesc02, txtFile03, btnSfoglia03, btnApri03, txtDesc03, btnApplica, btnAnnulla};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+TfrmAllegaCartella::Slot TfrmAllegaCartella::slotAt(int slot) const
+{
+    switch (slot) {
+    case 1: return {txtFile01, txtDesc01, btnApri01};
+    case 2: return {txtFile02, txtDesc02, btnApri02};
+    default: return {txtFile03, txtDesc03, btnApri03};
+    }
+}
+
+void TfrmAllegaCartella::btnSfogliaClick(int slot)
+{
+    QLineEdit* file = slotAt(slot).file;
+    QString path;
+    try {
+        const FileChooser& choose = chooser() ? chooser() : FileChooser(SystemFileChooser);
+        path = choose(this, QStringLiteral("Selezionare il file da allegare:"), QStringLiteral("Tutti i file (*.*)"));
+    } catch (...) {
+        file->setText(QString());
+        return;
+    }
+    if (!path.isEmpty()) file->setText(path);
+}
+
+void TfrmAllegaCartella::btnApriClick(int slot)
+{
+    TMisc::Open(QLatin1Char('"') + Trim(slotAt(slot).file->text()) + QLatin1Char('"'));
+}
+
+void TfrmAllegaCartella::imgCancellaClick(int slot) { slotAt(slot).file->setText(QString()); }
+
+void TfrmAllegaCartella::btnApplicaClick()
+{
+    QWidget* card = CardWindowFor(Trim(lblMemory->text()));
+    if (!card) return;
+    auto write = [card](const char* label, QLineEdit* from) {
+        if (auto* l = card->findChild<QLabel*>(QLatin1String(label))) l->setText(Trim(from->text()));
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Slot s = slotAt(i + 1);
+        write(kFileLabels[i], s.file);
+        write(kDescLabels[i], s.desc);
+    }
+    close();
+}
+
+void TfrmAllegaCartella::btnAnnullaClick() { close(); }
+
+void OpenAllegaCartella(QWidget* cardWindow, const QString& mode)
+{
+    auto* dialog = new TfrmAllegaCartella(cardWindow);
+    dialog->lblMemory->setText(mode);
+    auto label = [cardWindow](const char* name) {
+        const QLabel* l = cardWindow ? cardWindow->findChild<QLabel*>(QLatin1String(name)) : nullptr;
+        return l ? Trim(l->text()) : QString();
+    };
+    QLineEdit* files[] = {dialog->txtFile01, dialog->txtFile02, dialog->txtFile03};
+    QLineEdit* descs[] = {dialog->txtDesc01, dialog->txtDesc02, dialog->txtDesc03};
+    for (int i = 0; i < 3; ++i) {
+        files[i]->setText(label(kFileLabels[i]));
+        descs[i]->setText(label(kDescLabels[i]));
+    }
+    runModal(dialog);
+    delete dialog;
+}

@@ -1,0 +1,162 @@
+#include "validators/CheckDialog.h"
+#include "common/dates.h"
+#include "common/text.h"
+#include "common/ui/Msg.h"
+#include "common/ui/Widgets.h"
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QValidator>
+
+namespace {
+// Rejects a user edit that makes the text longer than the limit and longer than it was. Text
+// set by the program is not a user edit (the edit is not modified then) and is never cut.
+class TypedLengthValidator : public QValidator {
+public:
+    TypedLengthValidator(QLineEdit* edit, int limit)
+        : QValidator(edit), m_edit(edit), m_limit(limit), m_last(edit->text().size())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { m_last = t.size(); });
+    }
+    State validate(QString& input, int&) const override
+    {
+        if (!m_edit->isModified()) return Acceptable;
+        return (input.size() > m_limit && input.size() > m_last) ? Invalid : Acceptable;
+    }
+
+private:
+    QLineEdit* m_edit;
+    int m_limit;
+    int m_last;
+};
+
+const QColor kMidnightBlue(25, 25, 112);
+const QColor kPanelGrey(0xF3, 0xF1, 0xF1);
+}
+
+void LimitTypedLength(QLineEdit* edit, int limit)
+{
+    edit->setValidator(new TypedLengthValidator(edit, limit));
+}
+
+TCheckDialog::TCheckDialog(const Setup& s, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_digitsOnly(s.digitsOnly), m_rewriteOnRelease(s.rewriteOnRelease)
+{
+    SetProcessFormats();
+    setWindowTitle(s.caption);
+    const int w = s.clientSize.width();
+    const int h = s.clientSize.height();
+    setFixedSize(s.clientSize);
+    SetGradientBackground(this, kMidnightBlue, Qt::white);
+
+    auto* panel = make<QFrame>(this, "panSfondo");
+    panel->setGeometry(12, 12, w - 24, h - 24);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, kPanelGrey);
+    panel->setPalette(pal);
+    panel->setAutoFillBackground(true);
+
+    imgLogo = make<QLabel>(this, "imgLogo");
+    imgLogo->setPixmap(MakePicture(s.logoText, s.logoSize, kMidnightBlue));
+    imgLogo->setGeometry((w - s.logoSize.width()) / 2, 20, s.logoSize.width(), s.logoSize.height());
+
+    const int titleTop = 20 + s.logoSize.height() + 6;
+    lblTitolo = make<QLabel>(this, "lblTitolo");
+    lblTitolo->setText(s.title);
+    lblTitolo->setFont(QFont(QStringLiteral("Arial"), 12));
+    lblTitolo->setWordWrap(true);
+    lblTitolo->setAlignment(Qt::AlignCenter);
+    lblTitolo->setGeometry(20, titleTop, w - 40, 36);
+
+    m_entry = make<QLineEdit>(this, s.fieldName);
+    QFont f(QStringLiteral("Courier New"), 20);
+    f.setBold(true);
+    m_entry->setFont(f);
+    m_entry->setGeometry(24, titleTop + 38, w - 48, 44);
+    LimitTypedLength(m_entry, s.typedLimit);
+    m_entry->installEventFilter(this);
+
+    const int buttonsTop = titleTop + 38 + 52;
+    btnControlla = make<QPushButton>(this, "btnControlla");
+    btnControlla->setText(QStringLiteral("Controlla"));
+    btnControlla->setGeometry(w / 2 - 116, buttonsTop, 110, 32);
+    btnChiudi = make<QPushButton>(this, "btnChiudi");
+    btnChiudi->setText(QStringLiteral("Chiudi"));
+    btnChiudi->setGeometry(w / 2 + 6, buttonsTop, 110, 32);
+
+    setTabOrder(m_entry, btnControlla);
+    setTabOrder(btnControlla, btnChiudi);
+
+    connect(btnControlla, &QPushButton::clicked, this, [this] { btnControllaClick(); });
+    connect(btnChiudi, &QPushButton::clicked, this, &TCheckDialog::btnChiudiClick);
+}
+
+void TCheckDialog::btnChiudiClick() { close(); }
+
+void TCheckDialog::warnAndStay(const QString& text)
+{
+    Msg::warning(text);
+    m_entry->setFocus();
+}
+
+void TCheckDialog::verdict(bool valid, const QString& text)
+{
+    if (valid)
+        Msg::information(text);
+    else
+        Msg::warning(text);
+    close();
+}
+
+void TCheckDialog::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (QScreen* sc = screen()) {
+        const QRect area = sc->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    m_entry->setFocus();
+}
+
+bool TCheckDialog::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != m_entry) return QDialog::eventFilter(watched, e);
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            btnControlla->setFocus();
+            return true;
+        }
+        if (!m_digitsOnly) return false;
+        switch (k->key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return false;
+        default:
+            break;
+        }
+        const QString t = k->text();
+        if (t.size() == 1 && t[0] >= u'0' && t[0] <= u'9') return false;
+        return true;  // every other key, Tab included, is swallowed
+    }
+    if (e->type() == QEvent::KeyRelease && m_rewriteOnRelease) rewriteEntry();
+    return false;
+}
+
+void TCheckDialog::rewriteEntry()
+{
+    const QString old = m_entry->text();
+    const QString now = UpperCase(Trim(old));
+    if (now == old) return;
+    int lead = 0;
+    while (lead < old.size() && old[lead].unicode() <= 32) ++lead;
+    const int pos = m_entry->cursorPosition() - lead;
+    m_entry->setText(now);
+    m_entry->setCursorPosition(qBound(0, pos, int(now.size())));
+}
