@@ -1,3 +1,4 @@
+#include "PdfRead.h"
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/ui/Modal.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <map>
@@ -276,4 +279,43 @@ TEST_F(SupplierLists, EmptyRecontactListAnswersFindNextWithItsMessage)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, Msg::Kind::Plain);
     EXPECT_EQ(messages[0].text, "Ricerca non applicabile: la lista non contiene nessuna voce.");
+}
+
+TEST_F(SupplierLists, PrintGivesTheListSummaryWithTheTitleAndTheLinesInListOrder)
+{
+    addCard({{"Ditta", "Zeta Gomme"}, {"DaRicontattare", "Sì"}, {"Questioni", "reso in sospeso"}, {"Note", "nota zeta"}});
+    addCard({{"Ditta", "Alfa Ricambi"}, {"DaRicontattare", "No"}, {"Note", "nota alfa"}});
+    const QString pdf = filePath("riepilogo.pdf");
+    int printed = 0;
+    setModalHandler([&](QDialog* d) {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(d)) {
+            EXPECT_TRUE(qobject_cast<ListWindow*>(dialog->parentWidget()));
+            QObject::connect(dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), [&](QPrinter* p) {
+                p->setOutputFormat(QPrinter::PdfFormat);
+                p->setOutputFileName(pdf);
+            });
+            ++printed;
+            dialog->accept();
+        } else if (auto* s = qobject_cast<TfrmTrovaFornitori*>(d)) {
+            search(s, {});
+            QTest::mouseClick(s->btnStampa, Qt::LeftButton);
+        } else if (auto* l = qobject_cast<TfrmRicontattaFor*>(d)) {
+            QTest::mouseClick(l->btnStampa, Qt::LeftButton);
+        }
+    });
+
+    card->cmdTrovaClick();
+    ASSERT_EQ(printed, 1);
+    QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains("Riepilogo Fornitori")) << qPrintable(text);
+    EXPECT_FALSE(text.contains("da ricontattare")) << qPrintable(text);
+    ASSERT_TRUE(text.contains("nota alfa")) << qPrintable(text);
+    EXPECT_LT(text.indexOf("Alfa Ricambi"), text.indexOf("Zeta Gomme"));
+
+    card->cmdRicontattaClick();
+    ASSERT_EQ(printed, 2);
+    text = PdfText(pdf);
+    EXPECT_TRUE(text.contains("Riepilogo Fornitori da ricontattare")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("reso in sospeso")) << qPrintable(text);
+    EXPECT_FALSE(text.contains("Alfa Ricambi")) << qPrintable(text);
 }
