@@ -16,9 +16,9 @@ const ListLineFormat& RecontactLine()
     return format;
 }
 
-ListWindowSpec Spec()
+ListWindowSetup Setup()
 {
-    ListWindowSpec s;
+    ListWindowSetup s;
     s.caption = QStringLiteral(" Riepilogo Fornitori da ricontattare");
     s.archiveFile = QStringLiteral("Fornitori.pro");
     s.layout = &FornitoreLayout();
@@ -27,7 +27,7 @@ ListWindowSpec Spec()
 }
 }  // namespace
 
-TfrmRicontattaFor::TfrmRicontattaFor(QWidget* parent) : ListWindow(Spec(), parent)
+TfrmRicontattaFor::TfrmRicontattaFor(QWidget* parent) : ListWindow(Setup(), parent)
 {
     setObjectName(QStringLiteral("frmRicontattaFor"));
 }

@@ -19,9 +19,9 @@ const ListLineFormat& SupplierLine()
     return format;
 }
 
-ListWindowSpec Spec()
+ListWindowSetup Setup()
 {
-    ListWindowSpec s;
+    ListWindowSetup s;
     s.caption = QStringLiteral(" Trova Fornitori in archivio");
     s.archiveFile = QStringLiteral("Fornitori.pro");
     s.layout = &FornitoreLayout();
@@ -53,7 +53,7 @@ void SetControlText(QWidget* window, const char* name, const QString& text)
 }
 }  // namespace
 
-TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* parent) : ListWindow(Spec(), parent)
+TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* parent) : ListWindow(Setup(), parent)
 {
     setObjectName(QStringLiteral("frmTrovaFornitori"));
 }

@@ -26,10 +26,10 @@ QString TestLine(const CardRecord& r) { return PadCut(r.value("Ditta"), 12) + "|
 class TestSearch : public ListWindow {
 public:
     std::vector<Picked> picked;
-    TestSearch() : ListWindow(Spec(), nullptr) {}
-    static ListWindowSpec Spec()
+    TestSearch() : ListWindow(Setup(), nullptr) {}
+    static ListWindowSetup Setup()
     {
-        ListWindowSpec s;
+        ListWindowSetup s;
         s.caption = " Prova";
         s.archiveFile = "Prova.pro";
         s.layout = &FornitoreLayout();
@@ -52,10 +52,10 @@ protected:
 class TestList : public ListWindow {
 public:
     std::vector<Picked> picked;
-    TestList() : ListWindow(Spec(), nullptr) {}
-    static ListWindowSpec Spec()
+    TestList() : ListWindow(Setup(), nullptr) {}
+    static ListWindowSetup Setup()
     {
-        ListWindowSpec s = TestSearch::Spec();
+        ListWindowSetup s = TestSearch::Setup();
         s.criteria.clear();
         s.callerMode = false;
         return s;

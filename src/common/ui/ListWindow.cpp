@@ -53,14 +53,14 @@ bool isReturn(QEvent* e)
 }
 }  // namespace
 
-ListWindow::ListWindow(const ListWindowSpec& spec, QWidget* parent) : QDialog(parent), m_spec(spec)
+ListWindow::ListWindow(const ListWindowSetup& setup, QWidget* parent) : QDialog(parent), m_setup(setup)
 {
     SetProcessFormats();
-    setWindowTitle(spec.caption);
+    setWindowTitle(setup.caption);
     setFixedSize(862, 560);
 
     auto* main = new QVBoxLayout(this);
-    if (!spec.criteria.empty()) {
+    if (!setup.criteria.empty()) {
         panAvvio = make<QWidget>(this, "panAvvio");
         buildCriteriaPanel(panAvvio);
         main->addWidget(panAvvio);
@@ -70,7 +70,7 @@ ListWindow::ListWindow(const ListWindowSpec& spec, QWidget* parent) : QDialog(pa
     main->addWidget(panContainer);
     if (panAvvio) panContainer->hide();
 
-    if (spec.callerMode) {
+    if (setup.callerMode) {
         lblMemory = make<QLabel>(this, "lblMemory");
         lblMemory->hide();
     }
@@ -89,9 +89,9 @@ void ListWindow::buildCriteriaPanel(QWidget* host)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(0);
-    const int rows = int(m_spec.criteria.size() + 1) / 2;
-    for (std::size_t i = 0; i < m_spec.criteria.size(); ++i) {
-        const SearchCriterion& c = m_spec.criteria[i];
+    const int rows = int(m_setup.criteria.size() + 1) / 2;
+    for (std::size_t i = 0; i < m_setup.criteria.size(); ++i) {
+        const SearchCriterion& c = m_setup.criteria[i];
         auto* cell = new QWidget(host);
         auto* cv = new QVBoxLayout(cell);
         cv->setContentsMargins(0, 2, 0, 2);
@@ -138,7 +138,7 @@ void ListWindow::buildResultPanel(QWidget* host)
         "pulsante Trova.")));
     v->addWidget(instruction(host, QStringLiteral(
         "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova.")));
-    if (m_spec.pick)
+    if (m_setup.pick)
         v->addWidget(instruction(host, QStringLiteral(
             "Per richiamare i dati di una scheda, selezionarla con un doppio clic.")));
 
@@ -175,11 +175,11 @@ void ListWindow::buildResultPanel(QWidget* host)
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-CardArchive ListWindow::archive() const { return CardArchive(m_spec.archiveFile, *m_spec.layout); }
+CardArchive ListWindow::archive() const { return CardArchive(m_setup.archiveFile, *m_setup.layout); }
 
 QString ListWindow::countText(int) const { return QString(); }
 
-void ListWindow::printList() { PrintListSummary(this, m_spec.printTitle, lines()); }
+void ListWindow::printList() { PrintListSummary(this, m_setup.printTitle, lines()); }
 
 QStringList ListWindow::lines() const
 {
@@ -221,7 +221,7 @@ void ListWindow::done(int r)
 bool ListWindow::eventFilter(QObject* o, QEvent* e)
 {
     if (lstRecords && o == lstRecords->viewport() && e->type() == QEvent::MouseButtonDblClick) {
-        if (m_spec.pick) {
+        if (m_setup.pick) {
             lstRecordsDblClick();
             return true;
         }
@@ -255,7 +255,7 @@ void ListWindow::btnCercaClick()
 
     std::vector<std::pair<QString, QString>> criteria;
     for (std::size_t i = 0; i < m_criteria.size(); ++i)
-        criteria.emplace_back(QLatin1String(m_spec.criteria[i].field), m_criteria[i]->text());
+        criteria.emplace_back(QLatin1String(m_setup.criteria[i].field), m_criteria[i]->text());
     QStringList found;
     try {
         const CardArchive source = archive();
@@ -295,7 +295,7 @@ void ListWindow::fill()
 void ListWindow::showLines(QStringList lines)
 {
     SortListLines(lines);
-    const QFont font(QStringLiteral("Courier New"), m_spec.itemPointSize);
+    const QFont font(QStringLiteral("Courier New"), m_setup.itemPointSize);
     const QBrush black(QColor(0, 0, 0, 255));
     const QSize size(kItemWidth, QFontMetrics(font).height() + 4);
     lstRecords->setUpdatesEnabled(false);

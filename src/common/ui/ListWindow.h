@@ -20,7 +20,7 @@ struct SearchCriterion {
 };
 
 // What a list window is made of, besides its line, filter and pick.
-struct ListWindowSpec {
+struct ListWindowSetup {
     QString caption;
     QString archiveFile;                    // in the program folder
     const RecordLayout* layout = nullptr;
@@ -71,7 +71,7 @@ public slots:
     void lstRecordsDblClick();
 
 protected:
-    ListWindow(const ListWindowSpec& spec, QWidget* parent);
+    ListWindow(const ListWindowSetup& setup, QWidget* parent);
 
     // The archive the window lists (by default archiveFile in the program folder).
     virtual CardArchive archive() const;
@@ -90,7 +90,7 @@ protected:
     // The list summary print.
     virtual void printList();
 
-    const ListWindowSpec& spec() const { return m_spec; }
+    const ListWindowSetup& setup() const { return m_setup; }
 
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -108,7 +108,7 @@ private:
     void buildResultPanel(QWidget* host);
     void fill();
 
-    ListWindowSpec m_spec;
+    ListWindowSetup m_setup;
     std::vector<QLineEdit*> m_criteria;
     bool m_shown = false;
 };
