@@ -244,6 +244,7 @@ bool ListWindow::eventFilter(QObject* o, QEvent* e)
 
 void ListWindow::btnCercaMouseDown()
 {
+    if (!lblAttendere) return;
     lblAttendere->show();
     lblAttendere->repaint();
 }
