@@ -91,6 +91,16 @@ void CardArchive::scan(const std::function<void(int, const CardRecord&)>& visit)
     auto f = openOrCreate(m_path);
     const qint64 size = m_layout->size();
     const qint64 n = f->size() / size;
+    if (n == 0) return;
+    // Mapped, the visitor touches only the bytes of the fields it reads.
+    if (const uchar* map = f->map(0, n * size)) {
+        CardRecord record(*m_layout);
+        for (qint64 k = 0; k < n; ++k) {
+            record.view(reinterpret_cast<const char*>(map) + k * size);
+            visit(int(k + 1), record);
+        }
+        return;
+    }
     const qint64 perChunk = qMax<qint64>(1, kScanChunkBytes / size);
     QByteArray chunk(int(qMin(n, perChunk) * size), Qt::Uninitialized);
     CardRecord record(*m_layout);

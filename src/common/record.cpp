@@ -72,7 +72,8 @@ void CardRecord::setValue(int field, const QString& text)
     const int cap = m_layout->capacity(field);
     // Each stored byte is one character, so the cut is made on the encoded text.
     const QByteArray enc = ToCp1252(Trim(text)).left(cap);
-    char* d = m_bytes.data();
+    char* d = m_bytes.data();  // a view detaches into bytes of its own here
+    m_view = false;
     d[off] = char(enc.size());
     std::copy(enc.begin(), enc.end(), d + off + 1);
 }
@@ -81,5 +82,32 @@ void CardRecord::setValue(const QString& name, const QString& text) { setValue(f
 
 void CardRecord::assign(const char* data)
 {
+    if (m_view) {
+        m_bytes = QByteArray(data, m_layout->size());
+        m_view = false;
+        return;
+    }
     std::memcpy(m_bytes.data(), data, std::size_t(m_bytes.size()));
+}
+
+void CardRecord::view(const char* data)
+{
+    m_bytes.setRawData(data, m_layout->size());
+    m_view = true;
+}
+
+CardRecord::CardRecord(const CardRecord& other)
+    : m_layout(other.m_layout),
+      m_bytes(other.m_view ? QByteArray(other.m_bytes.constData(), other.m_bytes.size()) : other.m_bytes)
+{
+}
+
+CardRecord& CardRecord::operator=(const CardRecord& other)
+{
+    if (this != &other) {
+        m_layout = other.m_layout;
+        m_bytes = other.m_view ? QByteArray(other.m_bytes.constData(), other.m_bytes.size()) : other.m_bytes;
+        m_view = false;
+    }
+    return *this;
 }

@@ -146,9 +146,18 @@ public:
     void setValue(const QString& name, const QString& text);
     // Replaces every byte with layout().size() bytes from data.
     void assign(const char* data);
+    // Makes the record a view of layout().size() bytes owned by someone else, without copying.
+    // A copy of a view owns its bytes, so it outlives what the view looked at.
+    void view(const char* data);
+
+    CardRecord(const CardRecord& other);
+    CardRecord& operator=(const CardRecord& other);
+    CardRecord(CardRecord&&) noexcept = default;
+    CardRecord& operator=(CardRecord&&) noexcept = default;
 
 private:
     int fieldIndex(const QString& name) const;
     const RecordLayout* m_layout;
     QByteArray m_bytes;
+    bool m_view = false;
 };

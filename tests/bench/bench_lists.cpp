@@ -158,7 +158,7 @@ QString SqliteQuery()
 }
 
 // Mean seconds per iteration of the two contenders, for the ratio printed at the end.
-double gOurs = 0, gSqlite = 0, gMapped = 0;
+double gOurs = 0, gSqlite = 0;
 
 double Seconds(std::chrono::steady_clock::time_point since)
 {
@@ -191,60 +191,6 @@ void BM_SearchTwoCriteria(benchmark::State& state)
 }
 BENCHMARK(BM_SearchTwoCriteria)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-// Another way of reading the archive, measured here to weigh a change to CardArchive::scan: a
-// read-only memory map handing each record to the visitor without a copy.
-void ScanMapped(const QString& path, const std::function<void(int, const CardRecord&)>& visit)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw ArchiveError("open");
-    const qint64 size = FornitoreLayout().size();
-    const qint64 n = f.size() / size;
-    if (n == 0) return;
-    const uchar* map = f.map(0, n * size);
-    if (!map) throw ArchiveError("map");
-    for (qint64 k = 0; k < n; ++k)
-        visit(int(k + 1), CardRecord(FornitoreLayout(), QByteArray::fromRawData(reinterpret_cast<const char*>(map) + k * size, int(size))));
-    f.unmap(const_cast<uchar*>(map));
-}
-
-template <class Scan>
-void SearchWith(benchmark::State& state, Scan scan)
-{
-    Data& d = data();
-    const QString path = d.dir.filePath("Fornitori.pro");
-    int lines = 0;
-    double total = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const CardMatcher matcher(FornitoreLayout(), {{"Ditta", kDitta}, {"ComuneRes", kComune}});
-        QStringList found;
-        scan(path, [&](int, const CardRecord& r) {
-            if (matcher.matches(r)) found.append(TfrmTrovaFornitori::Line(r));
-        });
-        SortListLines(found);
-        benchmark::DoNotOptimize(found.data());
-        lines = int(found.size());
-        total += Seconds(t0);
-    }
-    if (lines != d.expected) state.SkipWithError("wrong number of lines");
-    state.counters["lines"] = lines;
-    gMapped = total / double(state.iterations());
-}
-
-void BM_SearchTwoCriteria_ArchiveReadAlone(benchmark::State& state)
-{
-    data();
-    const CardArchive archive("Fornitori.pro", FornitoreLayout());
-    for (auto _ : state) {
-        int n = 0;
-        archive.scan([&](int, const CardRecord&) { ++n; });
-        benchmark::DoNotOptimize(n);
-    }
-}
-BENCHMARK(BM_SearchTwoCriteria_ArchiveReadAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_SearchTwoCriteria_MappedScan(benchmark::State& state) { SearchWith(state, ScanMapped); }
-BENCHMARK(BM_SearchTwoCriteria_MappedScan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same search answered by the sqlite3 tool, process start to last line read.
 void BM_Sqlite3SameSearch(benchmark::State& state)
@@ -373,8 +319,5 @@ int main(int argc, char** argv)
     if (gOurs > 0 && gSqlite > 0)
         std::printf("\nsearch of %d cards, two criteria: %.1f ms; sqlite3: %.1f ms; sqlite3 / ours = %.2f\n",
                     kCards, gOurs * 1e3, gSqlite * 1e3, gSqlite / gOurs);
-    if (gMapped > 0 && gSqlite > 0)
-        std::printf("the same search over a memory-mapped scan: %.1f ms; sqlite3 / mapped = %.2f\n", gMapped * 1e3,
-                    gSqlite / gMapped);
     return 0;
 }

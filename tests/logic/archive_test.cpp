@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <vector>
 
 namespace {
 constexpr int kSize = 3643;
@@ -120,6 +121,24 @@ TEST_F(Archive, ScanVisitsEveryRecordInOrderAcrossReadChunks)
         ++expected;
     });
     EXPECT_EQ(expected, n + 1);
+}
+
+TEST_F(Archive, RecordsCopiedDuringAScanOutliveIt)
+{
+    writeFile(QStringLiteral("Fornitori.pro"), card("Uno").bytes() + card("Due").bytes());
+    std::vector<CardRecord> kept;
+    CardRecord assigned(FornitoreLayout());
+    archive().scan([&](int number, const CardRecord& r) {
+        kept.push_back(r);
+        if (number == 1) assigned = r;
+    });
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].value(0), QStringLiteral("Uno"));
+    EXPECT_EQ(kept[1].value(0), QStringLiteral("Due"));
+    EXPECT_EQ(assigned.value(0), QStringLiteral("Uno"));
+    kept[0].setValue(0, QStringLiteral("Cambiato"));
+    EXPECT_EQ(kept[0].value(0), QStringLiteral("Cambiato"));
+    EXPECT_EQ(archive().read(1).value(0), QStringLiteral("Uno"));
 }
 
 TEST_F(Archive, ArchiveNameThatIsAFolderIsAnErrorAndStaysAFolder)
