@@ -1,4 +1,5 @@
 #include "validators/CheckDialog.h"
+#include "common/ui/FieldConventions.h"
 #include "common/dates.h"
 #include "common/text.h"
 #include "common/ui/Msg.h"
@@ -131,19 +132,7 @@ bool TCheckDialog::eventFilter(QObject* watched, QEvent* e)
             btnControlla->setFocus();
             return true;
         }
-        if (!m_digitsOnly) return false;
-        switch (k->key()) {
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            return false;
-        default:
-            break;
-        }
-        const QString t = k->text();
-        if (t.size() == 1 && t[0] >= u'0' && t[0] <= u'9') return false;
-        return true;  // every other key, Tab included, is swallowed
+        return m_digitsOnly && !DigitKeyPasses(k);
     }
     if (e->type() == QEvent::KeyRelease && m_rewriteOnRelease) rewriteEntry();
     return false;

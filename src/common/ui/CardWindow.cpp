@@ -93,20 +93,15 @@ void CardWindow::newCard(bool clearComboSelection)
 
 void CardWindow::first()
 {
-    guarded([&] {
-        auto file = m_setup.archive().open();
-        const int n = file.count();
-        if (n == 0) {
-            file.close();
-            Msg::information(kEmptyArchive);
-            return;
-        }
-        const CardRecord r = file.read(1);
-        loadCard(r, 1);
-    });
+    showEnd([](int) { return 1; });
 }
 
 void CardWindow::last()
+{
+    showEnd([](int count) { return count; });
+}
+
+void CardWindow::showEnd(int (*pick)(int count))
 {
     guarded([&] {
         auto file = m_setup.archive().open();
@@ -116,8 +111,9 @@ void CardWindow::last()
             Msg::information(kEmptyArchive);
             return;
         }
-        const CardRecord r = file.read(n);
-        loadCard(r, n);
+        const int k = pick(n);
+        const CardRecord r = file.read(k);
+        loadCard(r, k);
     });
 }
 

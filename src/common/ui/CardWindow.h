@@ -69,6 +69,8 @@ public:
     static const QString kDuplicateReady;
 
 private:
+    // First or Last: the record pick(count) of a non-empty archive.
+    void showEnd(int (*pick)(int count));
     void setPosition(const QString& p);
     void accessError() const;
     // Runs op; an archive failure becomes the access message.

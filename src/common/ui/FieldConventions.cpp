@@ -31,7 +31,9 @@ void rewrite(QWidget* field, bool upper)
 
 bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-bool passesFilter(const QKeyEvent* k, bool money)
+}  // namespace
+
+bool DigitKeyPasses(const QKeyEvent* k, bool money)
 {
     switch (k->key()) {
     case Qt::Key_Backspace:
@@ -51,6 +53,8 @@ bool passesFilter(const QKeyEvent* k, bool money)
     return (c >= u'0' && c <= u'9') || (money && c == u',');
 }
 
+namespace {
+
 class FieldFilter : public QObject {
 public:
     FieldFilter(QWidget* field, QWidget* next, unsigned rules)
@@ -69,7 +73,7 @@ public:
                 return true;
             }
             if ((m_rules & (FieldRule::Digits | FieldRule::Money)) &&
-                !passesFilter(k, m_rules & FieldRule::Money))
+                !DigitKeyPasses(k, m_rules & FieldRule::Money))
                 return true;
             break;
         }

@@ -2,6 +2,7 @@
 #include <QString>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QWidget;
 
@@ -32,6 +33,8 @@ struct FieldConvention {
 // rewriting on key release and on exit.
 void InstallFieldConventions(const std::vector<FieldConvention>& table);
 QWidget* FieldHolder(QWidget* field);
+// The digit filter: digits, Backspace, Delete, Left, Right and Tab pass (with money, also ",").
+bool DigitKeyPasses(const QKeyEvent* k, bool money = false);
 // "effDitta" for "txtDitta".
 QString FocusRectName(const QString& fieldName);
 
