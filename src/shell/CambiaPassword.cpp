@@ -128,7 +128,7 @@ void TfrmCambiaPassword::showEvent(QShowEvent* e)
 void TfrmCambiaPassword::closeEvent(QCloseEvent* e)
 {
     e->accept();
-    frmPassword->ShowAfterPasswordChange();
+    if (frmPassword) frmPassword->ShowAfterPasswordChange();
 }
 
 void TfrmCambiaPassword::cmdOKClick()

@@ -174,6 +174,11 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
     QWidget* order[] = {txtFile01, btnSfoglia01, btnApri01, txtDesc01, txtFile02, btnSfoglia02, btnApri02,
                         txtDesc02, txtFile03, btnSfoglia03, btnApri03, txtDesc03, btnApplica, btnAnnulla};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    // Return has no role here: no button may take it as the dialog's default.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        ClickOnReturn(b);
+    }
 }
 
 TfrmAllegaCartella::Slot TfrmAllegaCartella::slotAt(int slot) const
@@ -191,7 +196,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
     QString path;
     try {
         const FileChooser& choose = chooser() ? chooser() : FileChooser(SystemFileChooser);
-        path = choose(this, QStringLiteral("Selezionare il file da allegare:"), QStringLiteral("Tutti i file (*.*)"));
+        path = choose(this, QStringLiteral("Selezionare il file da allegare:"), QStringLiteral("Tutti i file (*)"));
     } catch (...) {
         file->setText(QString());
         return;

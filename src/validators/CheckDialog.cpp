@@ -132,7 +132,7 @@ bool TCheckDialog::eventFilter(QObject* watched, QEvent* e)
             btnControlla->setFocus();
             return true;
         }
-        return m_digitsOnly && !DigitKeyPasses(k);
+        return m_digitsOnly && !DigitKeyPasses(k, false, false);  // Tab swallowed too
     }
     if (e->type() == QEvent::KeyRelease && m_rewriteOnRelease) rewriteEntry();
     return false;

@@ -3,6 +3,8 @@
 #include "common/dates.h"
 #include "common/ui/Modal.h"
 #include "shell/OpenURL.h"
+#include "validators/AllegaCartella.h"
+#include <QDialog>
 #include <QFile>
 
 void ProgramFixture::SetUp()
@@ -19,12 +21,22 @@ void ProgramFixture::SetUp()
     });
     TMisc::setOpenHandler([this](const QString& target) { opened << target; });
     setClock([this] { return clock; });
+    // A window or file dialog that a test did not expect fails the test instead of waiting.
+    setModalHandler([](QDialog* d) {
+        ADD_FAILURE() << "unexpected modal window " << d->objectName().toStdString();
+        d->reject();
+    });
+    TfrmAllegaCartella::setFileChooser([](QWidget*, const QString& title, const QString&) {
+        ADD_FAILURE() << "unexpected file dialog " << title.toStdString();
+        return QString();
+    });
 }
 
 void ProgramFixture::TearDown()
 {
     Msg::setHandler(nullptr);
     setModalHandler(nullptr);
+    TfrmAllegaCartella::setFileChooser(nullptr);
     TMisc::setOpenHandler(nullptr);
     setClock(nullptr);
     setProgramFolder(QString());

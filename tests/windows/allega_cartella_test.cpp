@@ -188,7 +188,7 @@ TEST_F(AllegaCartella, BrowseAndOpen)
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].parent, d);
         EXPECT_EQ(calls[0].title, "Selezionare il file da allegare:");
-        EXPECT_EQ(calls[0].filter, "Tutti i file (*.*)");
+        EXPECT_EQ(calls[0].filter, "Tutti i file (*)");  // every file, with or without an extension
         EXPECT_EQ(d->txtFile02->text(), answer);
         EXPECT_TRUE(d->btnApri02->isEnabled());
         EXPECT_FALSE(d->btnApri01->isEnabled());
@@ -205,6 +205,18 @@ TEST_F(AllegaCartella, BrowseAndOpen)
         EXPECT_EQ(d->txtFile02->text(), "");
         EXPECT_FALSE(d->btnApri02->isEnabled());
         EXPECT_TRUE(messages.empty());
+
+        // Return in a description has no role: no chooser opens, nothing changes.
+        fail = false;
+        answer = QStringLiteral("/altro.pdf");
+        const size_t before = calls.size();
+        for (QLineEdit* desc : {d->txtDesc01, d->txtDesc03}) {
+            desc->setFocus();
+            QTest::keyClick(desc, Qt::Key_Return);
+        }
+        EXPECT_EQ(calls.size(), before);
+        EXPECT_EQ(d->txtFile01->text(), "");
+        EXPECT_TRUE(d->isVisible());
     });
 }
 

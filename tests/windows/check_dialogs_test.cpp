@@ -202,8 +202,8 @@ TEST_F(CheckDialogs, DigitFieldsIgnoreEveryOtherKey)
         QTest::keyClick(f, Qt::Key_Right);
         QTest::keyClicks(f, QStringLiteral("9"));
         EXPECT_EQ(f->text(), "149");
-        QTest::keyClick(f, Qt::Key_Tab);  // Tab still leaves the field
-        EXPECT_NE(d->focusWidget(), f);
+        QTest::keyClick(f, Qt::Key_Tab);
+        EXPECT_EQ(d->focusWidget(), f);
         EXPECT_TRUE(messages.empty());
     }
 }

@@ -153,7 +153,7 @@ TEST_F(SupplierSheet, PdfThatCannotReplaceTheOldFileGivesTheErrorAndAsksNothing)
     typeCard();
     w->cmdPDFClick();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].kind, Msg::Kind::Error);
+    EXPECT_EQ(messages[0].kind, Msg::Kind::Plain);
     EXPECT_EQ(messages[0].text, kFailed);
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(readFile("Fornitore.pdf"), old);

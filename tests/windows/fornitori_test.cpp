@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -556,4 +557,35 @@ TEST_F(FornitoriWindow, HintsFollowThePointer)
     enter(w->cmdEsci);
     enter(w->lblPosizione);
     EXPECT_EQ(w->panInfo->text(), QString());
+}
+
+TEST_F(FornitoriWindow, LeavingACommandForItsOwnFrameEmptiesTheHint)
+{
+    // Qt sends no Enter to a frame when the pointer comes back to it from a child: only the
+    // command's own Leave can empty the line there.
+    auto send = [](QWidget* target, QEvent::Type type) {
+        if (type == QEvent::Enter) {
+            QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QApplication::sendEvent(target, &e);
+        } else {
+            QEvent e(type);
+            QApplication::sendEvent(target, &e);
+        }
+    };
+    for (QWidget* command : {static_cast<QWidget*>(w->cmdSalva), static_cast<QWidget*>(w->cmdAvanti),
+                             static_cast<QWidget*>(w->btnIban), static_cast<QWidget*>(w->chkRicontatta)}) {
+        const std::string name = command->objectName().toStdString();
+        send(command, QEvent::Enter);
+        EXPECT_FALSE(w->panInfo->text().isEmpty()) << name;
+        send(command, QEvent::Leave);
+        EXPECT_EQ(w->panInfo->text(), QString()) << name;
+    }
+    // Leaving one command for the next: the Leave comes first, the next hint stays.
+    send(w->cmdPrimo, QEvent::Enter);
+    send(w->cmdPrimo, QEvent::Leave);
+    send(w->cmdIndietro, QEvent::Enter);
+    EXPECT_EQ(w->panInfo->text(), QStringLiteral("Visualizza la scheda precedente in archivio."));
+    // A late Leave of a command whose hint is no longer shown leaves the line alone.
+    send(w->cmdPrimo, QEvent::Leave);
+    EXPECT_EQ(w->panInfo->text(), QStringLiteral("Visualizza la scheda precedente in archivio."));
 }

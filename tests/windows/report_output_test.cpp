@@ -102,7 +102,7 @@ TEST_F(ReportOutput, UnwritablePdfGivesTheErrorAndKeepsTheOldFile)
         writeFile("Fornitore.pdf/keep.txt", "kept");
         ExportCardSheetPdf(Sheet(), "Fornitore.pdf");
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].kind, Msg::Kind::Error);
+        EXPECT_EQ(messages[0].kind, Msg::Kind::Plain);
         EXPECT_EQ(messages[0].text, kFailed);
         EXPECT_TRUE(opened.isEmpty());
         EXPECT_EQ(readFile("Fornitore.pdf/keep.txt"), "kept");
@@ -122,7 +122,7 @@ TEST_F(ReportOutput, UnwritablePdfGivesTheErrorAndKeepsTheOldFile)
         ExportCardSheetPdf(Sheet(), "Vecchio.pdf");
         setrlimit(RLIMIT_FSIZE, &saved);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].kind, Msg::Kind::Error);
+        EXPECT_EQ(messages[0].kind, Msg::Kind::Plain);
         EXPECT_EQ(messages[0].text, kFailed);
         EXPECT_TRUE(opened.isEmpty());
         EXPECT_EQ(readFile("Vecchio.pdf"), old);

@@ -149,6 +149,23 @@ TEST_F(SupplierLists, ReturnWalksTheTenCriteriaInOrderAndBackToTheFirst)
     });
 }
 
+TEST_F(SupplierLists, TheKeyboardAloneSearchesAndFindsInTheList)
+{
+    addCard({{"Ditta", "Bianchi"}});
+    addCard({{"Ditta", "Rossi"}});
+    addCard({{"Ditta", "Verdi"}});
+    withSearch([&](TfrmTrovaFornitori* s) {
+        s->btnCerca->setFocus();
+        QTest::keyClick(s->btnCerca, Qt::Key_Return);  // Return on a focused button presses it
+        ASSERT_EQ(s->lstRecords->count(), 3);
+        QTest::keyClicks(s->txtTrova, QStringLiteral("verdi"));
+        QTest::keyClick(s->txtTrova, Qt::Key_Return);
+        EXPECT_EQ(s->focusWidget(), s->btnTrova);
+        QTest::keyClick(s->btnTrova, Qt::Key_Return);
+        EXPECT_EQ(s->lstRecords->currentRow(), 2);
+    });
+}
+
 TEST_F(SupplierLists, PickInSupplierModeLoadsTheCardAndItsPositionSoThatSaveOverwritesIt)
 {
     addCard({{"Ditta", "Bianchi"}});

@@ -75,7 +75,7 @@ void ExportCardSheetPdf(const CardSheet& sheet, const QString& fileName)
     const QString path = programFolder() + fileName;
     const QByteArray bytes = PdfBytes(LayoutCardSheet(sheet), pdfScheda());
     if (bytes.isEmpty() || !WriteWhole(path, bytes)) {
-        Msg::error(QString::fromUtf8(kPdfFailed));
+        Msg::plain(QString::fromUtf8(kPdfFailed));
         return;
     }
     if (Msg::confirm(QString::fromUtf8(kPdfDone)))

@@ -33,17 +33,17 @@ bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 }  // namespace
 
-bool DigitKeyPasses(const QKeyEvent* k, bool money)
+bool DigitKeyPasses(const QKeyEvent* k, bool money, bool tabPasses)
 {
     switch (k->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
     case Qt::Key_Left:
     case Qt::Key_Right:
-    // Tab keeps moving through the tab order.
+        return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return true;
+        return tabPasses;
     default:
         break;
     }

@@ -33,8 +33,9 @@ struct FieldConvention {
 // rewriting on key release and on exit.
 void InstallFieldConventions(const std::vector<FieldConvention>& table);
 QWidget* FieldHolder(QWidget* field);
-// The digit filter: digits, Backspace, Delete, Left, Right and Tab pass (with money, also ",").
-bool DigitKeyPasses(const QKeyEvent* k, bool money = false);
+// The digit filter: digits, Backspace, Delete, Left and Right pass (with money, also ","), and
+// Tab where tabPasses.
+bool DigitKeyPasses(const QKeyEvent* k, bool money = false, bool tabPasses = true);
 // "effDitta" for "txtDitta".
 QString FocusRectName(const QString& fieldName);
 

@@ -34,6 +34,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text)
     // Return in an edit moves the focus along its chain; it must not press a default button.
     b->setAutoDefault(false);
     b->setDefault(false);
+    ClickOnReturn(b);
     b->setMinimumWidth(100);
     return b;
 }

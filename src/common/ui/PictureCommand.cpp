@@ -32,13 +32,24 @@ void PictureCommand::enterEvent(QEnterEvent* e)
     QLabel::enterEvent(e);
 }
 
+void PictureCommand::leaveEvent(QEvent* e)
+{
+    if (m_hintLine && !m_hint.isNull() && m_hintLine->text() == m_hint) m_hintLine->clear();
+    QLabel::leaveEvent(e);
+}
+
 namespace {
 class HintFilter : public QObject {
 public:
     HintFilter(QLabel* line, QString text, QObject* parent) : QObject(parent), m_line(line), m_text(std::move(text)) {}
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Enter && m_line) m_line->setText(m_text);
+        if (m_line) {
+            if (e->type() == QEvent::Enter)
+                m_line->setText(m_text);
+            else if (e->type() == QEvent::Leave && !m_text.isEmpty() && m_line->text() == m_text)
+                m_line->clear();  // a command's hint goes with the pointer
+        }
         return QObject::eventFilter(o, e);
     }
 

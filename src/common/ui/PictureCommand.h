@@ -3,7 +3,8 @@
 #include <initializer_list>
 
 // A picture that acts as a command: hand cursor, clicked() on a click, and its hint written
-// into the window's hint line while the pointer is over it.
+// into the window's hint line while the pointer is over it. Qt tells a frame nothing when the
+// pointer comes back to it from a child, so a command empties the line itself on leaving.
 class PictureCommand : public QLabel {
     Q_OBJECT
 public:
@@ -20,6 +21,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
 
 private:
     QString m_hint;

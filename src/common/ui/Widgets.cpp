@@ -1,4 +1,7 @@
 #include "common/ui/Widgets.h"
+#include <QAbstractButton>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -40,4 +43,30 @@ void SetGradientBackground(QWidget* w, QColor top, QColor bottom)
     pal.setBrush(QPalette::Window, QBrush(g));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
+}
+
+namespace {
+class ReturnClicks : public QObject {
+public:
+    explicit ReturnClicks(QAbstractButton* b) : QObject(b), m_button(b) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_button->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QAbstractButton* m_button;
+};
+}
+
+void ClickOnReturn(QAbstractButton* b)
+{
+    b->installEventFilter(new ReturnClicks(b));
 }

@@ -14,6 +14,11 @@ T* make(QWidget* parent, const char* name, Args&&... args)
     return w;
 }
 
+class QAbstractButton;
+// Return or Enter on the focused button presses it, without making it a default button that
+// would take Return from the dialog's edits.
+void ClickOnReturn(QAbstractButton* b);
+
 // A picture of our own: a rounded tile in the given colour with a glyph or caption drawn on it.
 QPixmap MakePicture(const QString& text, QSize size, QColor color, QColor textColor = Qt::white);
 
