@@ -1,3 +1,4 @@
+#include "common/cp1252.h"
 #include "common/ui/ExportGridModel.h"
 #include <gtest/gtest.h>
 
@@ -21,7 +22,14 @@ struct Grid {
         }
         return r;
     }
-    QString cell(int row, int column) const { return model.index(row, column).data().toString(); }
+    // As the grid shows the cell.
+    QString shown(int row, int column) const { return model.index(row, column).data().toString(); }
+    // As the file gets the cell.
+    QByteArray written(int row, int column) const
+    {
+        const XlsText t = model.cell(row, column);
+        return t.encoded ? t.cp1252.toByteArray() : ToCp1252(t.text.toString());
+    }
 };
 }  // namespace
 
@@ -29,15 +37,16 @@ TEST(ExportGridModel, RowsBeyondTheFilledOnesStayEmpty)
 {
     // A fill that stopped after two of four cards.
     Grid g;
-    g.model.setRows(4, g.rows({{"Rossi", "  <b>nota</b> "}, {"Bianchi", ""}}));
+    g.model.setRows(4, g.rows({{"Rossi", "<b>nota</b>"}, {"Bianchi", "Forlì, 10 €"}}));
     ASSERT_EQ(g.model.rowCount(), 4);
     ASSERT_EQ(g.model.columnCount(), 3);
     const char* expected[4][3] = {
-        {"1", "Rossi", "<b>nota</b>"}, {"2", "Bianchi", ""}, {"", "", ""}, {"", "", ""}};
+        {"1", "Rossi", "<b>nota</b>"}, {"2", "Bianchi", "Forlì, 10 €"}, {"", "", ""}, {"", "", ""}};
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c) {
-            EXPECT_EQ(g.cell(r, c), QString::fromUtf8(expected[r][c])) << r << "," << c;
-            EXPECT_EQ(g.model.text(r, c).toString(), QString::fromUtf8(expected[r][c])) << r << "," << c;
+            const QString text = QString::fromUtf8(expected[r][c]);
+            EXPECT_EQ(g.shown(r, c), text) << r << "," << c;
+            EXPECT_EQ(g.written(r, c), ToCp1252(text)) << r << "," << c;
         }
     EXPECT_EQ(g.model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Note"));
     EXPECT_THROW(g.model.setRows(1, ExportRows(3)), std::invalid_argument);
@@ -54,15 +63,16 @@ TEST(ExportGridModel, OnlyEditableCellsTakeText)
 
     EXPECT_FALSE(m.setData(m.index(0, 0), QStringLiteral("9")));
     EXPECT_FALSE(m.setData(m.index(0, 1), QStringLiteral("Verdi")));
-    EXPECT_TRUE(m.setData(m.index(0, 2), QStringLiteral("nuova")));
+    EXPECT_TRUE(m.setData(m.index(0, 2), QStringLiteral("nuova è")));
     EXPECT_TRUE(m.setData(m.index(2, 2), QStringLiteral("in una riga vuota")));
-    EXPECT_EQ(g.cell(0, 0), QStringLiteral("1"));
-    EXPECT_EQ(g.cell(0, 1), QStringLiteral("Rossi"));
-    EXPECT_EQ(g.model.text(0, 2).toString(), QStringLiteral("nuova"));
-    EXPECT_EQ(g.model.text(2, 2).toString(), QStringLiteral("in una riga vuota"));
-    EXPECT_EQ(g.cell(1, 2), QString());
+    EXPECT_EQ(g.shown(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(g.shown(0, 1), QStringLiteral("Rossi"));
+    EXPECT_EQ(g.shown(0, 2), QStringLiteral("nuova è"));
+    EXPECT_EQ(g.written(0, 2), QByteArray("nuova \xE8"));
+    EXPECT_EQ(g.written(2, 2), QByteArray("in una riga vuota"));
+    EXPECT_EQ(g.shown(1, 2), QString());
 
     // A new fill starts from its own texts.
     g.model.setRows(1, g.rows({{"Neri", "altra"}}));
-    EXPECT_EQ(g.cell(0, 2), QStringLiteral("altra"));
+    EXPECT_EQ(g.shown(0, 2), QStringLiteral("altra"));
 }

@@ -1,4 +1,5 @@
 #include "common/ui/ExportGridModel.h"
+#include "common/cp1252.h"
 #include <stdexcept>
 
 ExportGridModel::ExportGridModel(QStringList headers, std::vector<bool> readOnly, QObject* parent)
@@ -15,24 +16,30 @@ int ExportGridModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(m_headers.size());
 }
 
-QStringView ExportGridModel::text(int row, int column) const
+XlsText ExportGridModel::cell(int row, int column) const
 {
     if (!m_edited.isEmpty()) {
         const auto it = m_edited.constFind(key(row, column));
-        if (it != m_edited.constEnd()) return *it;
+        if (it != m_edited.constEnd()) return QStringView(*it);
     }
     if (row >= m_filled) return {};
     if (column == 0) {
         m_number.setNum(row + 1);
-        return m_number;
+        return QStringView(m_number);
     }
     return m_rows.cell(row, column - 1);
+}
+
+QString ExportGridModel::text(int row, int column) const
+{
+    const XlsText t = cell(row, column);
+    return t.encoded ? FromCp1252(t.cp1252.data(), int(t.cp1252.size())) : t.text.toString();
 }
 
 QVariant ExportGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    return text(index.row(), index.column()).toString();
+    return text(index.row(), index.column());
 }
 
 bool ExportGridModel::setData(const QModelIndex& index, const QVariant& value, int role)

@@ -1,13 +1,14 @@
 #pragma once
 #include "common/exportrows.h"
+#include "common/xls.h"
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QStringList>
 #include <vector>
 
 // The cells of an export grid: column 0 "N." with the row number, then the exported columns.
-// The texts stay in the run of text the fill built (moved in, never copied); a cell the user
-// edits keeps its new text beside it.
+// The texts stay in the run of text the fill built (moved in, never copied) and are decoded only
+// to be shown; a cell the user edits keeps its new text beside it.
 class ExportGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -25,8 +26,10 @@ public:
     // the others stay empty. Earlier edits are dropped. rows must have columnCount() - 1 columns.
     void setRows(int count, ExportRows rows);
 
-    // The text of a cell as the grid shows it; valid until the next call or change.
-    QStringView text(int row, int column) const;
+    // The text of a cell as the grid shows it.
+    QString text(int row, int column) const;
+    // The same as the file gets it; valid until the next call or change.
+    XlsText cell(int row, int column) const;
 
 private:
     qint64 key(int row, int column) const { return qint64(row) * m_headers.size() + column; }

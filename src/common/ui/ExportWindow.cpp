@@ -160,7 +160,7 @@ void ExportWindow::cmdEsportaClick()
     try {
         const ExportGridModel* model = m_model;
         WriteXls(path, m_spec.worksheet, columns, model->rowCount(),
-                 [model](int r, int c) { return model->text(r, c + 1); });
+                 [model](int r, int c) { return model->cell(r, c + 1); });
     } catch (const std::exception&) {
         Msg::plain(kExportError);
         return;
