@@ -33,7 +33,6 @@ public:
     const ExportSpec& spec() const { return m_spec; }
     QString filePath() const;
     QTableView* grid() const { return m_grid; }
-    ExportGridModel* gridModel() const { return m_model; }
 
 public slots:
     void FormShow();         // fills the grid
