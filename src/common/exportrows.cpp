@@ -5,9 +5,9 @@
 #include <string>
 
 namespace {
-// The field's stored text without leading and trailing blanks and control characters, decoded
-// only once it is trimmed (a length byte above the capacity reads as the capacity).
-void AppendTrimmedField(const CardRecord& r, int offset, int capacity, QString& out)
+// The field's stored bytes without leading and trailing blanks and control characters (a length
+// byte above the capacity reads as the capacity).
+void AppendTrimmedField(const CardRecord& r, int offset, int capacity, QByteArray& out)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(r.bytes().constData()) + offset;
     int b = 0, e = qMin(int(p[0]), capacity);
@@ -15,10 +15,12 @@ void AppendTrimmedField(const CardRecord& r, int offset, int capacity, QString& 
     while (b < e && p[b] <= 32) ++b;
     while (e > b && p[e - 1] <= 32) --e;
     if (b == e) return;
+    // resize grows the buffer geometrically; append of a run of bytes does not always. Cells are
+    // short: a plain loop copies them faster than a call to memcpy.
     const qsizetype at = out.size();
     out.resize(at + (e - b));
-    QChar* d = out.data() + at;
-    for (int i = b; i < e; ++i) *d++ = (p[i] < 0x80 || p[i] >= 0xA0) ? QChar(p[i]) : FromCp1252Char(p[i]);
+    char* d = out.data() + at;
+    for (int i = b; i < e; ++i) *d++ = char(p[i]);
 }
 }  // namespace
 
@@ -27,7 +29,13 @@ ExportValue ExportField(const RecordLayout& layout, const char* field)
     const int i = layout.indexOf(QLatin1String(field));
     if (i < 0) throw std::out_of_range(std::string("unknown field ") + field);
     const int offset = layout.offset(i), capacity = layout.capacity(i);
-    return [offset, capacity](const CardRecord& r, QString& out) { AppendTrimmedField(r, offset, capacity, out); };
+    return [offset, capacity](const CardRecord& r, QByteArray& out) { AppendTrimmedField(r, offset, capacity, out); };
+}
+
+QString ExportRows::text(int row, int column) const
+{
+    const QByteArrayView b = cell(row, column);
+    return FromCp1252(b.data(), int(b.size()));
 }
 
 void ExportRows::add(const CardRecord& card, const std::vector<ExportColumn>& columns)

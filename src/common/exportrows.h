@@ -1,14 +1,16 @@
 #pragma once
 #include "common/record.h"
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
-#include <QStringView>
 #include <functional>
 #include <vector>
 
 class CardArchive;
 
-// Appends the text of one cell for a card.
-using ExportValue = std::function<void(const CardRecord& card, QString& out)>;
+// Appends the text of one cell for a card, in Windows-1252 (the archives' code page, which the
+// spreadsheet file is written in too).
+using ExportValue = std::function<void(const CardRecord& card, QByteArray& out)>;
 
 // One column of a spreadsheet export, as the export window shows it and as the file heads it.
 struct ExportColumn {
@@ -20,22 +22,25 @@ struct ExportColumn {
     ExportValue value;
 };
 
-// The value of a field, trimmed.
+// The value of a field, trimmed, as stored.
 ExportValue ExportField(const RecordLayout& layout, const char* field);
 
-// Cell texts of cards, row by row, kept in one run of text.
+// Cell texts of cards, row by row, kept in one run of Windows-1252 text.
 class ExportRows {
 public:
     explicit ExportRows(int columns = 0) : m_columns(columns) {}
 
     int columns() const { return m_columns; }
     int rowCount() const { return m_columns > 0 ? int(m_ends.size() / std::size_t(m_columns)) : 0; }
-    QStringView cell(int row, int column) const
+    // The cell's text in Windows-1252.
+    QByteArrayView cell(int row, int column) const
     {
         const std::size_t i = std::size_t(row) * std::size_t(m_columns) + std::size_t(column);
         const qsizetype begin = i == 0 ? 0 : m_ends[i - 1];
-        return QStringView(m_text).mid(begin, m_ends[i] - begin);
+        return QByteArrayView(m_text.constData() + begin, m_ends[i] - begin);
     }
+    // The cell's text.
+    QString text(int row, int column) const;
 
     void reserve(int rows) { m_ends.reserve(std::size_t(rows) * std::size_t(m_columns)); }
     // One row more: the cells of the card.
@@ -43,7 +48,7 @@ public:
 
 private:
     int m_columns;
-    QString m_text;
+    QByteArray m_text;
     std::vector<qsizetype> m_ends;  // where each cell ends in m_text
 };
 

@@ -14,6 +14,7 @@ public:
 
     void raw(const char* s, qsizetype n)
     {
+        if (n <= 0) return;
         char* p = room(n);
         std::memcpy(p, s, std::size_t(n));
         m_pos += n;
@@ -45,6 +46,25 @@ public:
             }
         }
         m_pos = p - m_buf.data();
+    }
+
+    // The same for text already in Windows-1252.
+    void bytes(QByteArrayView s)
+    {
+        const auto* d = reinterpret_cast<const unsigned char*>(s.data());
+        qsizetype b = 0, e = s.size();
+        while (b < e && d[b] <= 32) ++b;
+        while (e > b && d[e - 1] <= 32) --e;
+        char* p = room(e - b);
+        for (qsizetype i = b; i < e; ++i) *p++ = char(d[i]);
+        m_pos = p - m_buf.data();
+    }
+    void cell(const XlsText& t)
+    {
+        if (t.encoded)
+            bytes(t.cp1252);
+        else
+            text(t.text);
     }
 
     void finish()
@@ -117,7 +137,7 @@ void writeSheet(Out& o, const QString& worksheet, const std::vector<XlsColumn>& 
                 o.lit("<td style=\"text-align: left;\">");
             else
                 o.lit("</td><td style=\"text-align: left;\">");
-            o.text(cell(r, c));
+            o.cell(cell(r, c));
         }
         if (n > 0) o.lit("</td>");
         o.lit("</tr>");

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <functional>
@@ -15,9 +16,20 @@ struct XlsColumn {
     int width;
 };
 
+// The text of a cell: Unicode text, or bytes already in Windows-1252 (written as they are).
+struct XlsText {
+    XlsText() = default;
+    XlsText(QStringView text) : text(text) {}
+    XlsText(QByteArrayView cp1252) : cp1252(cp1252), encoded(true) {}
+
+    QStringView text;
+    QByteArrayView cp1252;
+    bool encoded = false;
+};
+
 // The text of one cell: row 0..rows-1, column 0..columns-1 (the exported columns only). The
 // text viewed must stay valid until the next call.
-using XlsCell = std::function<QStringView(int row, int column)>;
+using XlsCell = std::function<XlsText(int row, int column)>;
 
 // Any failure while the file is created, written or put in place.
 class XlsError : public std::runtime_error {

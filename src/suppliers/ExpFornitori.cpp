@@ -29,9 +29,9 @@ std::vector<ExportColumn> TfrmExpFornitori::Columns()
     const RecordLayout& l = FornitoreLayout();
     // The town and the province joined by a blank, each trimmed.
     auto citta = [comune = ExportField(l, "ComuneRes"), prov = ExportField(l, "ProvRes")](const CardRecord& r,
-                                                                                           QString& out) {
+                                                                                           QByteArray& out) {
         comune(r, out);
-        out += QLatin1Char(' ');
+        out += ' ';
         prov(r, out);
     };
     auto f = [&l](const char* field) { return ExportField(l, field); };

@@ -12,10 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <map>
+#include <unistd.h>
 
 namespace {
 constexpr int kCards = 100000;
@@ -99,12 +101,26 @@ Data& data()
     return d;
 }
 
+// Resident memory of the process now, in MB.
+double ResidentMB()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// Yes to writing, No to opening the file, at every export; counts the files written.
+int written = 0;
 void Answer()
 {
-    // Yes to writing, No to opening the file.
-    static int asked = 0;
-    asked = 0;
-    Msg::setHandler([](Msg::Kind, const QString&) { return asked++ == 0; });
+    written = 0;
+    Msg::setHandler([](Msg::Kind, const QString& text) {
+        if (text == kExportDone) ++written;
+        return text == kExportAsk;
+    });
     TMisc::setOpenHandler([](const QString&) {});
 }
 
@@ -113,16 +129,22 @@ void BM_ExportWindow(benchmark::State& state)
 {
     data();
     Answer();
+    double grown = 0;
     for (auto _ : state) {
+        const double before = ResidentMB();
         TfrmExpFornitori w;
-        setModalHandler([](QDialog* d) {
+        setModalHandler([&](QDialog* d) {
             auto* x = static_cast<TfrmExpFornitori*>(d);
-            if (x->grid()->rowCount() != kCards) std::fprintf(stderr, "fill failed\n");
+            if (x->grid()->model()->rowCount() != kCards) state.SkipWithError("fill failed");
+            grown = qMax(grown, ResidentMB() - before);
             x->cmdEsportaClick();
         });
         runModal(&w);
     }
     setModalHandler(nullptr);
+    if (written != int(state.iterations())) state.SkipWithError("not every export was written");
+    // What the filled window holds in memory.
+    state.counters["grid_MB"] = grown;
     state.counters["file_MB"] = double(QFileInfo(programFolder() + "Fornitori.xls").size()) / 1e6;
 }
 
@@ -172,12 +194,43 @@ BENCHMARK(BM_ExportNoWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 BENCHMARK(BM_Sqlite3Html)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 }  // namespace
 
+namespace {
+// The console table, then each export's time against sqlite3's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                m_time[r.run_name.function_name] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto sqlite = m_time.find("BM_Sqlite3Html");
+        if (sqlite == m_time.end()) return;
+        for (const char* name : {"BM_ExportWindow", "BM_ExportNoWindow"}) {
+            const auto t = m_time.find(name);
+            if (t != m_time.end())
+                std::printf("%s / BM_Sqlite3Html = %.2f (below 1: faster than sqlite3)\n", name,
+                            t->second / sqlite->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_time;
+};
+}  // namespace
+
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

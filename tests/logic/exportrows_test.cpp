@@ -12,22 +12,22 @@ CardRecord RawRecord(const QByteArray& prov, const QByteArray& comune)
     return CardRecord(FornitoreLayout(), bytes);
 }
 
-QString Value(const ExportValue& v, const CardRecord& r)
+QByteArray Value(const ExportValue& v, const CardRecord& r)
 {
-    QString out = QStringLiteral("|");
+    QByteArray out = "|";
     v(r, out);
     return out;
 }
 }  // namespace
 
-TEST(ExportRows, FieldValuesAreTrimmedAndDecoded)
+TEST(ExportRows, FieldValuesAreTrimmedAsStored)
 {
     const ExportValue prov = ExportField(FornitoreLayout(), "ProvRes");
     const ExportValue comune = ExportField(FornitoreLayout(), "ComuneRes");
     // A length byte above the capacity reads as the capacity, never into the next field.
     EXPECT_EQ(Value(prov, RawRecord(QByteArray("\xFF" "FCX", 4), QByteArray("\x01Z", 2))), "|FC");
     EXPECT_EQ(Value(comune, RawRecord(QByteArray(), QByteArray("\x0B \tForl\xEC\x80\x81\r ", 12))),
-              QString::fromUtf8("|Forlì€\u0081"));
+              QByteArray("|Forl\xEC\x80\x81"));
     EXPECT_EQ(Value(comune, RawRecord(QByteArray(), QByteArray("\x03 \t ", 4))), "|");
     EXPECT_THROW(ExportField(FornitoreLayout(), "Nessuno"), std::out_of_range);
 }
@@ -42,8 +42,13 @@ TEST(ExportRows, CellsRowByRow)
     rows.add(RawRecord(QByteArray("\x02MI", 3), QByteArray("\x06Milano", 7)), columns);
     rows.add(RawRecord(QByteArray(), QByteArray()), columns);
     rows.add(RawRecord(QByteArray("\x02RM", 3), QByteArray()), columns);
-    ASSERT_EQ(rows.rowCount(), 3);
-    const char* expected[3][2] = {{"Milano", "MI"}, {"", ""}, {"", "RM"}};
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 2; ++c) EXPECT_EQ(rows.cell(r, c).toString(), QString::fromUtf8(expected[r][c]));
+    rows.add(RawRecord(QByteArray(), QByteArray("\x09 Forl\xEC\x80\x81 ", 10)), columns);
+    ASSERT_EQ(rows.rowCount(), 4);
+    const char* stored[4][2] = {{"Milano", "MI"}, {"", ""}, {"", "RM"}, {"Forl\xEC\x80\x81", ""}};
+    const char* shown[4][2] = {{"Milano", "MI"}, {"", ""}, {"", "RM"}, {"Forlì€\u0081", ""}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 2; ++c) {
+            EXPECT_EQ(rows.cell(r, c), QByteArrayView(stored[r][c]));
+            EXPECT_EQ(rows.text(r, c), QString::fromUtf8(shown[r][c]));
+        }
 }

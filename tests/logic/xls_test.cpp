@@ -56,6 +56,20 @@ TEST(Xls, PiecesInOrderOnOneLineInWindows1252)
     EXPECT_FALSE(got.contains('\r'));
 }
 
+TEST(Xls, EncodedCellsTrimmedAndWrittenAsTheyAre)
+{
+    // Cells already in Windows-1252 beside cells of text, as an export grid mixes them.
+    const QByteArray stored[2] = {QByteArray(" \tForl\xEC\x80\x81 <i>x</i>\r "), QByteArray("  ")};
+    const XlsCell cells = [&](int r, int c) -> XlsText {
+        if (c == 0) return QByteArrayView(stored[r]);
+        return QStringView(kCells[std::size_t(r)][1]);
+    };
+    const QByteArray expected = Head("Foglio") + kHeader +
+                                "<tr>" + D("Forl\xEC\x80\x81 <i>x</i>") + D("<b>urgente</b> & \"subito\"") + "</tr>" +
+                                "<tr>" + D("") + D("\x80 10 ? ok ?") + "</tr>" + kTail;
+    EXPECT_EQ(XlsBytes(QStringLiteral("Foglio"), kColumns, 2, cells), expected);
+}
+
 TEST(Xls, NoRowsGivesHeaderOnly)
 {
     EXPECT_EQ(XlsBytes(QStringLiteral("Foglio"), kColumns, 0, Cells()), Head("Foglio") + kHeader + kTail);

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <map>
 #include <set>
@@ -99,7 +99,11 @@ protected:
     }
     QString helpTitle, helpText;
 
-    static QTableWidget* grid(QWidget& w) { return w.findChild<QTableWidget*>(QStringLiteral("grdRecords")); }
+    static QTableView* grid(QWidget& w) { return w.findChild<QTableView*>(QStringLiteral("grdRecords")); }
+    static QString cellText(QTableView* g, int row, int column)
+    {
+        return g->model()->index(row, column).data().toString();
+    }
     static void clickExport(QWidget& w)
     {
         QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("cmdEsporta")), Qt::LeftButton);
@@ -118,10 +122,11 @@ TEST_F(ExpFornitori, WindowAsDesigned)
 {
     TfrmExpFornitori w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral(" Esporta archivio Fornitori in Microsoft Excel"));
-    QTableWidget* g = grid(w);
+    QTableView* g = grid(w);
     ASSERT_TRUE(g);
-    ASSERT_EQ(g->columnCount(), 23);
-    EXPECT_EQ(g->rowCount(), 10);
+    QAbstractItemModel* m = g->model();
+    ASSERT_EQ(m->columnCount(), 23);
+    EXPECT_EQ(m->rowCount(), 10);
     EXPECT_TRUE(g->alternatingRowColors());
     EXPECT_EQ(g->rowHeight(0), 21);
     EXPECT_EQ(g->rowHeight(9), 21);
@@ -137,11 +142,11 @@ TEST_F(ExpFornitori, WindowAsDesigned)
     const std::set<int> editable{5, 6, 14, 16, 17, 18, 19, 21, 22};
     for (int c = 0; c < 23; ++c) {
         SCOPED_TRACE(c);
-        EXPECT_EQ(g->horizontalHeaderItem(c)->text(), QString::fromUtf8(columns[c].first));
+        EXPECT_EQ(m->headerData(c, Qt::Horizontal).toString(), QString::fromUtf8(columns[c].first));
         EXPECT_EQ(g->columnWidth(c), columns[c].second);
         for (int r : {0, 9}) {
-            ASSERT_TRUE(g->item(r, c));
-            EXPECT_EQ(bool(g->item(r, c)->flags() & Qt::ItemIsEditable), editable.count(c) == 1);
+            EXPECT_EQ(cellText(g, r, c), QString());
+            EXPECT_EQ(bool(m->flags(m->index(r, c)) & Qt::ItemIsEditable), editable.count(c) == 1);
         }
     }
 
@@ -203,9 +208,9 @@ TEST_F(ExpFornitori, ArchiveExportedOneRowPerCardAsWritten)
     });
 
     withWindow([&](TfrmExpFornitori& w) {
-        QTableWidget* g = grid(w);
-        ASSERT_EQ(g->rowCount(), 4);
-        for (int r = 0; r < 4; ++r) EXPECT_EQ(g->item(r, 0)->text(), QString::number(r + 1));
+        QTableView* g = grid(w);
+        ASSERT_EQ(g->model()->rowCount(), 4);
+        for (int r = 0; r < 4; ++r) EXPECT_EQ(cellText(g, r, 0), QString::number(r + 1));
         clickExport(w);
     });
 
@@ -230,7 +235,7 @@ TEST_F(ExpFornitori, ArchiveThatCannotBeReadLeavesTheGridSilently)
 {
     ASSERT_TRUE(QDir().mkdir(filePath(QStringLiteral("Fornitori.pro"))));
     withWindow([&](TfrmExpFornitori& w) {
-        EXPECT_EQ(grid(w)->rowCount(), 10);
+        EXPECT_EQ(grid(w)->model()->rowCount(), 10);
         EXPECT_TRUE(messages.empty());
     });
 }
@@ -241,22 +246,25 @@ TEST_F(ExpFornitori, EditedCellReachesTheFileNotTheArchive)
     const QByteArray stored = archive().read(1).bytes();
 
     withWindow([&](TfrmExpFornitori& w) {
-        QTableWidget* g = grid(w);
-        // A read-only column opens no editor.
-        g->setCurrentCell(0, 1);
-        g->editItem(g->item(0, 1));
+        QTableView* g = grid(w);
+        QAbstractItemModel* m = g->model();
+        // A read-only column opens no editor and takes no text.
+        g->setCurrentIndex(m->index(0, 1));
+        g->edit(g->currentIndex());
         EXPECT_FALSE(g->indexWidget(g->currentIndex()));
+        EXPECT_FALSE(m->setData(m->index(0, 1), QStringLiteral("altra ditta")));
+        EXPECT_EQ(cellText(g, 0, 1), QStringLiteral("Rossi"));
         // The note is edited and confirmed; the postal code is still being typed when exporting.
         for (const auto& [column, text] : {std::pair{22, "nota corretta"}, std::pair{6, "40100"}}) {
-            g->setCurrentCell(0, column);
-            g->editItem(g->item(0, column));
+            g->setCurrentIndex(m->index(0, column));
+            g->edit(g->currentIndex());
             auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
             ASSERT_TRUE(editor);
             editor->selectAll();
             QTest::keyClicks(editor, QLatin1String(text));
             if (column == 22) QTest::keyClick(editor, Qt::Key_Return);
         }
-        EXPECT_EQ(g->item(0, 22)->text(), QStringLiteral("nota corretta"));
+        EXPECT_EQ(cellText(g, 0, 22), QStringLiteral("nota corretta"));
         clickExport(w);
     });
 
@@ -355,7 +363,7 @@ TEST_F(ExpFornitori, OpenedFromTheSupplierCard)
     QWidget* parent = nullptr;
     handleModals([&](TfrmExpFornitori& w) {
         parent = w.parentWidget();
-        EXPECT_EQ(grid(w)->rowCount(), 1);
+        EXPECT_EQ(grid(w)->model()->rowCount(), 1);
         clickExport(w);
     });
     QTest::mouseClick(card.findChild<QWidget*>(QStringLiteral("cmdEsporta")), Qt::LeftButton);

@@ -1,6 +1,7 @@
 #include "common/ui/ExportWindow.h"
 #include "common/ProgramFolder.h"
 #include "common/archive.h"
+#include "common/ui/ExportGridModel.h"
 #include "common/ui/Msg.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
@@ -13,8 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QShowEvent>
-#include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 const QString kExportAsk = QStringLiteral(
@@ -27,17 +27,24 @@ const QString kExportError = QStringLiteral(
     "Accertarsi che il file di Excel non sia già aperto.");
 
 namespace {
-// The grid keeps its own row numbers in column 0 and its headers: a plain string grid.
-QTableWidget* makeGrid(QWidget* parent, const ExportSpec& spec)
+ExportGridModel* makeModel(QObject* parent, const ExportSpec& spec)
 {
-    auto* g = make<QTableWidget>(parent, "grdRecords");
-    const int columns = int(spec.columns.size()) + 1;
-    g->setColumnCount(columns);
     QStringList headers{QStringLiteral("N.")};
-    for (const ExportColumn& c : spec.columns) headers << c.gridHeader;
-    g->setHorizontalHeaderLabels(headers);
+    std::vector<bool> readOnly{true};
+    for (const ExportColumn& c : spec.columns) {
+        headers << c.gridHeader;
+        readOnly.push_back(c.readOnly);
+    }
+    return new ExportGridModel(std::move(headers), std::move(readOnly), parent);
+}
+
+// A plain string grid with its own row numbers in column 0.
+QTableView* makeGrid(QWidget* parent, ExportGridModel* model, const ExportSpec& spec)
+{
+    auto* g = make<QTableView>(parent, "grdRecords");
+    g->setModel(model);
     g->setColumnWidth(0, 60);
-    for (int c = 1; c < columns; ++c) g->setColumnWidth(c, spec.columns[std::size_t(c - 1)].gridWidth);
+    for (int c = 1; c < model->columnCount(); ++c) g->setColumnWidth(c, spec.columns[std::size_t(c - 1)].gridWidth);
     g->verticalHeader()->setVisible(false);
     g->verticalHeader()->setMinimumSectionSize(ExportWindow::kRowHeight);
     g->verticalHeader()->setDefaultSectionSize(ExportWindow::kRowHeight);
@@ -49,48 +56,6 @@ QTableWidget* makeGrid(QWidget* parent, const ExportSpec& spec)
     g->setFont(QFont(QStringLiteral("Verdana"), 9));
     return g;
 }
-
-// A grid cell that keeps its text as a plain string: a large archive fills the grid with
-// hundreds of thousands of them.
-class GridCell : public QTableWidgetItem {
-public:
-    static constexpr int Type = QTableWidgetItem::UserType + 1;
-    explicit GridCell(QStringView text) : QTableWidgetItem(Type), m_text(text.toString()) {}
-    const QString& plainText() const { return m_text; }
-    QVariant data(int role) const override
-    {
-        if (role == Qt::DisplayRole || role == Qt::EditRole) return m_text;
-        return QTableWidgetItem::data(role);
-    }
-    void setData(int role, const QVariant& value) override
-    {
-        if (role == Qt::DisplayRole || role == Qt::EditRole) m_text = value.toString();
-        QTableWidgetItem::setData(role, value);  // tells the grid
-    }
-    QTableWidgetItem* clone() const override { return new GridCell(*this); }
-
-private:
-    QString m_text;
-};
-
-// While the grid is filled it neither repaints nor hears of every cell; it repaints once after.
-class QuietFill {
-public:
-    explicit QuietFill(QTableWidget* g) : m_grid(g), m_block(g->model())
-    {
-        m_grid->setUpdatesEnabled(false);
-    }
-    ~QuietFill()
-    {
-        m_block.unblock();
-        m_grid->setUpdatesEnabled(true);
-        m_grid->viewport()->update();
-    }
-
-private:
-    QTableWidget* m_grid;
-    QSignalBlocker m_block;
-};
 }  // namespace
 
 ExportWindow::ExportWindow(ExportSpec spec, QWidget* parent)
@@ -99,9 +64,6 @@ ExportWindow::ExportWindow(ExportSpec spec, QWidget* parent)
     setWindowTitle(m_spec.caption);
     setFixedSize(862, 560);
     SetGradientBackground(this, Qt::white, QColor(0xBF, 0xD8, 0xEF));
-
-    m_readOnly.push_back(true);
-    for (const ExportColumn& c : m_spec.columns) m_readOnly.push_back(c.readOnly);
 
     auto* panel = make<QFrame>(this, "panPrincipale");
     panel->setFrameShape(QFrame::StyledPanel);
@@ -116,9 +78,9 @@ ExportWindow::ExportWindow(ExportSpec spec, QWidget* parent)
     m_panInfo->setMinimumHeight(24);
     outer->addWidget(m_panInfo);
 
-    m_grid = makeGrid(panel, m_spec);
-    m_grid->setRowCount(kDesignRows);
-    for (int r = 0; r < kDesignRows; ++r) setEmptyRow(r);
+    m_model = makeModel(this, m_spec);
+    m_model->setRows(kDesignRows, ExportRows(int(m_spec.columns.size())));
+    m_grid = makeGrid(panel, m_model, m_spec);
 
     auto* commands = make<QFrame>(panel, "shpComandi");
     commands->setStyleSheet(QStringLiteral("#shpComandi { background: white; border: 1px solid #9DB9D8;"
@@ -155,18 +117,6 @@ ExportWindow::ExportWindow(ExportSpec spec, QWidget* parent)
 
 QString ExportWindow::filePath() const { return programFolder() + m_spec.fileName; }
 
-QTableWidgetItem* ExportWindow::makeItem(int column, QStringView text) const
-{
-    auto* item = new GridCell(text);
-    if (m_readOnly[std::size_t(column)]) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
-}
-
-void ExportWindow::setEmptyRow(int row)
-{
-    for (int c = 0; c < m_grid->columnCount(); ++c) m_grid->setItem(row, c, makeItem(c, QString()));
-}
-
 void ExportWindow::fillFromArchive(const CardArchive& archive)
 {
     int count = 0;
@@ -179,21 +129,10 @@ void ExportWindow::fillFromArchive(const CardArchive& archive)
     } catch (const std::exception&) {
         // Silent: the rows read so far are shown.
     }
-    if (count > 0) setRows(count, rows);
+    if (count > 0) setRows(count, std::move(rows));
 }
 
-void ExportWindow::setRows(int count, const ExportRows& rows)
-{
-    m_grid->setRowCount(count);
-    QuietFill quiet(m_grid);
-    const int filled = qMin(count, rows.rowCount());
-    const int columns = int(m_spec.columns.size());
-    for (int r = 0; r < filled; ++r) {
-        m_grid->setItem(r, 0, makeItem(0, QString::number(r + 1)));
-        for (int c = 0; c < columns; ++c) m_grid->setItem(r, c + 1, makeItem(c + 1, rows.cell(r, c)));
-    }
-    for (int r = filled; r < count; ++r) setEmptyRow(r);
-}
+void ExportWindow::setRows(int count, ExportRows rows) { m_model->setRows(count, std::move(rows)); }
 
 void ExportWindow::showEvent(QShowEvent* e)
 {
@@ -219,14 +158,9 @@ void ExportWindow::cmdEsportaClick()
     for (const ExportColumn& c : m_spec.columns) columns.push_back({c.fileTitle, c.fileWidth});
     const QString path = filePath();
     try {
-        QString held;
-        WriteXls(path, m_spec.worksheet, columns, m_grid->rowCount(), [this, &held](int r, int c) -> QStringView {
-            const QTableWidgetItem* item = m_grid->item(r, c + 1);
-            if (!item) return {};
-            if (item->type() == GridCell::Type) return static_cast<const GridCell*>(item)->plainText();
-            held = item->text();
-            return held;
-        });
+        const ExportGridModel* model = m_model;
+        WriteXls(path, m_spec.worksheet, columns, model->rowCount(),
+                 [model](int r, int c) { return model->cell(r, c + 1); });
     } catch (const std::exception&) {
         Msg::plain(kExportError);
         return;

@@ -6,9 +6,9 @@
 #include <vector>
 
 class CardArchive;
+class ExportGridModel;
 class QLabel;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 class PictureCommand;
 
 // What makes one export window.
@@ -32,7 +32,7 @@ public:
 
     const ExportSpec& spec() const { return m_spec; }
     QString filePath() const;
-    QTableWidget* grid() const { return m_grid; }
+    QTableView* grid() const { return m_grid; }
 
 public slots:
     void FormShow();         // fills the grid
@@ -50,19 +50,15 @@ protected:
     // as it was.
     void fillFromArchive(const CardArchive& archive);
     // Row count := count; row r < rows.rowCount() gets the number r + 1 and its texts, the
-    // others stay empty.
-    void setRows(int count, const ExportRows& rows);
-    // Row r with every cell empty.
-    void setEmptyRow(int row);
+    // others stay empty. The grid keeps rows' text as it is (pass it with std::move).
+    void setRows(int count, ExportRows rows);
 
     void showEvent(QShowEvent* e) override;
 
 private:
-    QTableWidgetItem* makeItem(int column, QStringView text) const;
-
     ExportSpec m_spec;
-    std::vector<bool> m_readOnly;  // per grid column, column 0 included
-    QTableWidget* m_grid = nullptr;
+    ExportGridModel* m_model = nullptr;
+    QTableView* m_grid = nullptr;
     QLabel* m_panInfo = nullptr;
     PictureCommand* m_cmdEsporta = nullptr;
     PictureCommand* m_cmdGuida = nullptr;

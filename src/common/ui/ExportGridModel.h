@@ -1,0 +1,44 @@
+#pragma once
+#include "common/exportrows.h"
+#include "common/xls.h"
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QStringList>
+#include <vector>
+
+// The cells of an export grid: column 0 "N." with the row number, then the exported columns.
+// The texts stay in the run of text the fill built (moved in, never copied) and are decoded only
+// to be shown; a cell the user edits keeps its new text beside it.
+class ExportGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // headers and readOnly: one per grid column, column 0 included.
+    ExportGridModel(QStringList headers, std::vector<bool> readOnly, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // Row count := count; row r < rows.rowCount() gets the number r + 1 and the texts of rows,
+    // the others stay empty. Earlier edits are dropped. rows must have columnCount() - 1 columns.
+    void setRows(int count, ExportRows rows);
+
+    // The text of a cell as the grid shows it.
+    QString text(int row, int column) const;
+    // The same as the file gets it; valid until the next call or change.
+    XlsText cell(int row, int column) const;
+
+private:
+    qint64 key(int row, int column) const { return qint64(row) * m_headers.size() + column; }
+
+    QStringList m_headers;
+    std::vector<bool> m_readOnly;
+    int m_rowCount = 0;
+    int m_filled = 0;  // rows with a number and texts from m_rows
+    ExportRows m_rows;
+    QHash<qint64, QString> m_edited;
+    mutable QString m_number;
+};
