@@ -2,9 +2,9 @@
 #include "common/archive.h"
 
 namespace {
-ExportSpec Spec()
+ExportSetup Spec()
 {
-    ExportSpec s;
+    ExportSetup s;
     s.caption = QStringLiteral(" Esporta archivio Fornitori in Microsoft Excel");
     s.fileName = QStringLiteral("Fornitori.xls");
     s.worksheet = QStringLiteral("Riepilogo Fornitori");

@@ -27,11 +27,11 @@ const QString kExportError = QStringLiteral(
     "Accertarsi che il file di Excel non sia già aperto.");
 
 namespace {
-ExportGridModel* makeModel(QObject* parent, const ExportSpec& spec)
+ExportGridModel* makeModel(QObject* parent, const ExportSetup& setup)
 {
     QStringList headers{QStringLiteral("N.")};
     std::vector<bool> readOnly{true};
-    for (const ExportColumn& c : spec.columns) {
+    for (const ExportColumn& c : setup.columns) {
         headers << c.gridHeader;
         readOnly.push_back(c.readOnly);
     }
@@ -39,12 +39,12 @@ ExportGridModel* makeModel(QObject* parent, const ExportSpec& spec)
 }
 
 // A plain string grid with its own row numbers in column 0.
-QTableView* makeGrid(QWidget* parent, ExportGridModel* model, const ExportSpec& spec)
+QTableView* makeGrid(QWidget* parent, ExportGridModel* model, const ExportSetup& setup)
 {
     auto* g = make<QTableView>(parent, "grdRecords");
     g->setModel(model);
     g->setColumnWidth(0, 60);
-    for (int c = 1; c < model->columnCount(); ++c) g->setColumnWidth(c, spec.columns[std::size_t(c - 1)].gridWidth);
+    for (int c = 1; c < model->columnCount(); ++c) g->setColumnWidth(c, setup.columns[std::size_t(c - 1)].gridWidth);
     g->verticalHeader()->setVisible(false);
     g->verticalHeader()->setMinimumSectionSize(ExportWindow::kRowHeight);
     g->verticalHeader()->setDefaultSectionSize(ExportWindow::kRowHeight);
@@ -58,10 +58,10 @@ QTableView* makeGrid(QWidget* parent, ExportGridModel* model, const ExportSpec& 
 }
 }  // namespace
 
-ExportWindow::ExportWindow(ExportSpec spec, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_spec(std::move(spec))
+ExportWindow::ExportWindow(ExportSetup setup, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_setup(std::move(setup))
 {
-    setWindowTitle(m_spec.caption);
+    setWindowTitle(m_setup.caption);
     setFixedSize(862, 560);
     SetGradientBackground(this, Qt::white, QColor(0xBF, 0xD8, 0xEF));
 
@@ -78,9 +78,9 @@ ExportWindow::ExportWindow(ExportSpec spec, QWidget* parent)
     m_panInfo->setMinimumHeight(24);
     outer->addWidget(m_panInfo);
 
-    m_model = makeModel(this, m_spec);
-    m_model->setRows(kDesignRows, ExportRows(int(m_spec.columns.size())));
-    m_grid = makeGrid(panel, m_model, m_spec);
+    m_model = makeModel(this, m_setup);
+    m_model->setRows(kDesignRows, ExportRows(int(m_setup.columns.size())));
+    m_grid = makeGrid(panel, m_model, m_setup);
 
     auto* commands = make<QFrame>(panel, "shpComandi");
     commands->setStyleSheet(QStringLiteral("#shpComandi { background: white; border: 1px solid #9DB9D8;"
@@ -115,17 +115,17 @@ ExportWindow::ExportWindow(ExportSpec spec, QWidget* parent)
     ClearHintOver(m_panInfo, {this, panel, m_grid, m_grid->viewport(), commands});
 }
 
-QString ExportWindow::filePath() const { return programFolder() + m_spec.fileName; }
+QString ExportWindow::filePath() const { return programFolder() + m_setup.fileName; }
 
 void ExportWindow::fillFromArchive(const CardArchive& archive)
 {
     int count = 0;
-    ExportRows rows(int(m_spec.columns.size()));
+    ExportRows rows(int(m_setup.columns.size()));
     try {
         count = archive.count();
         if (count == 0) return;
         rows.reserve(count);
-        ReadExportRows(archive, m_spec.columns, rows);
+        ReadExportRows(archive, m_setup.columns, rows);
     } catch (const std::exception&) {
         // Silent: the rows read so far are shown.
     }
@@ -154,12 +154,12 @@ void ExportWindow::cmdEsportaClick()
     if (!Msg::confirm(kExportAsk)) return;
 
     std::vector<XlsColumn> columns;
-    columns.reserve(m_spec.columns.size());
-    for (const ExportColumn& c : m_spec.columns) columns.push_back({c.fileTitle, c.fileWidth});
+    columns.reserve(m_setup.columns.size());
+    for (const ExportColumn& c : m_setup.columns) columns.push_back({c.fileTitle, c.fileWidth});
     const QString path = filePath();
     try {
         const ExportGridModel* model = m_model;
-        WriteXls(path, m_spec.worksheet, columns, model->rowCount(),
+        WriteXls(path, m_setup.worksheet, columns, model->rowCount(),
                  [model](int r, int c) { return model->cell(r, c + 1); });
     } catch (const std::exception&) {
         Msg::plain(kExportError);
@@ -168,6 +168,6 @@ void ExportWindow::cmdEsportaClick()
     if (Msg::confirm(kExportDone)) TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
 }
 
-void ExportWindow::cmdGuidaClick() { ShowHelp(this, m_spec.helpTitle, m_spec.helpParagraphs); }
+void ExportWindow::cmdGuidaClick() { ShowHelp(this, m_setup.helpTitle, m_setup.helpParagraphs); }
 
 void ExportWindow::cmdEsciClick() { close(); }

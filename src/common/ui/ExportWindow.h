@@ -12,7 +12,7 @@ class QTableView;
 class PictureCommand;
 
 // What makes one export window.
-struct ExportSpec {
+struct ExportSetup {
     QString caption;
     QString fileName;   // in the program folder
     QString worksheet;
@@ -30,7 +30,7 @@ public:
     static constexpr int kDesignRows = 10;
     static constexpr int kRowHeight = 21;
 
-    const ExportSpec& spec() const { return m_spec; }
+    const ExportSetup& setup() const { return m_setup; }
     QString filePath() const;
     QTableView* grid() const { return m_grid; }
 
@@ -41,7 +41,7 @@ public slots:
     void cmdEsciClick();
 
 protected:
-    ExportWindow(ExportSpec spec, QWidget* parent);
+    ExportWindow(ExportSetup setup, QWidget* parent);
 
     // The grid fill of the window; failures are silent and keep what was filled.
     virtual void fillGrid() = 0;
@@ -56,7 +56,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    ExportSpec m_spec;
+    ExportSetup m_setup;
     ExportGridModel* m_model = nullptr;
     QTableView* m_grid = nullptr;
     QLabel* m_panInfo = nullptr;
