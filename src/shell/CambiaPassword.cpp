@@ -7,7 +7,7 @@
 #include "shell/Password.h"
 #include "shell/PasswordStore.h"
 #include "shell/Pictures.h"
-#include "shell/WindowFrame.h"
+#include "common/ui/WindowFrame.h"
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>

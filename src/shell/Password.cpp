@@ -9,7 +9,7 @@
 #include "shell/PasswordStore.h"
 #include "shell/Pictures.h"
 #include "shell/Start.h"
-#include "shell/WindowFrame.h"
+#include "common/ui/WindowFrame.h"
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>

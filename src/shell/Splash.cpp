@@ -4,7 +4,7 @@
 #include "shell/LinkLabel.h"
 #include "shell/OpenURL.h"
 #include "shell/Pictures.h"
-#include "shell/WindowFrame.h"
+#include "common/ui/WindowFrame.h"
 #include <QLabel>
 #include <QPushButton>
 

@@ -1,4 +1,5 @@
 #include "validators/AllegaCartella.h"
+#include "common/ui/WindowFrame.h"
 #include "common/text.h"
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
@@ -31,19 +32,6 @@ QString SystemFileChooser(QWidget* parent, const QString& title, const QString& 
 const char* const kFileLabels[] = {"lblFile01", "lblFile02", "lblFile03"};
 const char* const kDescLabels[] = {"lblDesc01", "lblDesc02", "lblDesc03"};
 
-class CenteredOnScreen : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show) {
-            auto* w = static_cast<QWidget*>(o);
-            if (QScreen* sc = w->screen())
-                w->move(sc->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
-        }
-        return false;
-    }
-};
 }
 
 void TfrmAllegaCartella::setFileChooser(FileChooser c) { chooser() = std::move(c); }
@@ -64,7 +52,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
     setWindowTitle(QStringLiteral(" Allega file"));
     setFixedSize(634, 534);
     SetGradientBackground(this, QColor(0xEB, 0xE9, 0xE9), Qt::white);
-    installEventFilter(new CenteredOnScreen(this));
+    CentreOnShow(this);
 
     auto* inner = make<QFrame>(this, "panSfondo");
     inner->setGeometry(10, 10, 614, 514);

@@ -1,5 +1,6 @@
 #include "validators/CheckDialog.h"
 #include "common/ui/FieldConventions.h"
+#include "common/ui/WindowFrame.h"
 #include "common/dates.h"
 #include "common/text.h"
 #include "common/ui/Msg.h"
@@ -116,10 +117,7 @@ void TCheckDialog::verdict(bool valid, const QString& text)
 void TCheckDialog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (QScreen* sc = screen()) {
-        const QRect area = sc->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    CentreWindow(this);
     m_entry->setFocus();
 }
 

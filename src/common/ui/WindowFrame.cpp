@@ -1,4 +1,5 @@
-#include "shell/WindowFrame.h"
+#include "common/ui/WindowFrame.h"
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -21,4 +22,21 @@ void CentreWindow(QWidget* window, bool onOwner)
     QRect g = window->frameGeometry();
     g.moveCenter(area.center());
     window->move(g.topLeft());
+}
+
+namespace {
+class CentreOnShowFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) CentreWindow(static_cast<QWidget*>(o));
+        return false;
+    }
+};
+}
+
+void CentreOnShow(QWidget* window)
+{
+    window->installEventFilter(new CentreOnShowFilter(window));
 }
