@@ -1,4 +1,5 @@
 #include "PdfRead.h"
+#include "SupplierWindowFixture.h"
 #include "TestSupport.h"
 #include "Unwritable.h"
 #include "common/ui/Modal.h"
@@ -50,21 +51,8 @@ const struct { const char* caption; const char* control; } kRows[] = {
     {"Note:", "txtNote"},
 };
 
-class SupplierSheet : public ProgramFixture {
+class SupplierSheet : public SupplierWindowFixture {
 protected:
-    void SetUp() override
-    {
-        ProgramFixture::SetUp();
-        w = new TfrmFornitori;
-        frmFornitori = w;
-        w->show();
-    }
-    void TearDown() override
-    {
-        frmFornitori = nullptr;
-        delete w;
-        ProgramFixture::TearDown();
-    }
     // Types a card without saving it: every field gets a value of its own, with blanks around
     // it where its maximum length leaves room.
     void typeCard()
@@ -94,7 +82,6 @@ protected:
         return values.value(control);
     }
     QMap<QString, QString> values;
-    TfrmFornitori* w = nullptr;
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "SupplierWindowFixture.h"
 #include "TestSupport.h"
 #include "Unwritable.h"
 #include "common/archive.h"
@@ -52,23 +53,8 @@ QByteArray simpleCard(const QByteArray& ditta, const QByteArray& flag = "No", co
     return recordBytes({{0, ditta}, {2134, flag}, {2137, file01}});
 }
 
-class FornitoriWindow : public ProgramFixture {
+class FornitoriWindow : public SupplierWindowFixture {
 protected:
-    void SetUp() override
-    {
-        ProgramFixture::SetUp();
-        w = new TfrmFornitori;
-        frmFornitori = w;
-        w->show();
-        QApplication::setActiveWindow(w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    void TearDown() override
-    {
-        frmFornitori = nullptr;
-        delete w;
-        ProgramFixture::TearDown();
-    }
 
     QWidget* focused() const { return QApplication::focusWidget(); }
     QByteArray archive() const { return readFile(kFile); }
@@ -86,7 +72,6 @@ protected:
         messages.clear();
     }
 
-    TfrmFornitori* w = nullptr;
 };
 }  // namespace
 

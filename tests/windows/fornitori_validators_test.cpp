@@ -1,3 +1,4 @@
+#include "SupplierWindowFixture.h"
 #include "TestSupport.h"
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
@@ -12,24 +13,8 @@
 
 namespace {
 // The real supplier window with its check buttons and attachments.
-class FornitoriChecks : public ProgramFixture {
+class FornitoriChecks : public SupplierWindowFixture {
 protected:
-    void SetUp() override
-    {
-        ProgramFixture::SetUp();
-        saved = frmFornitori;
-        w = new TfrmFornitori;
-        frmFornitori = w;
-        w->show();
-        QApplication::setActiveWindow(w);
-    }
-    void TearDown() override
-    {
-        TfrmAllegaCartella::setFileChooser(nullptr);
-        frmFornitori = saved;
-        delete w;
-        ProgramFixture::TearDown();
-    }
     QStringList labels() const
     {
         return {w->lblFile01->text(), w->lblDesc01->text(), w->lblFile02->text(),
@@ -40,8 +25,6 @@ protected:
         QLabel* l[] = {w->lblFile01, w->lblDesc01, w->lblFile02, w->lblDesc02, w->lblFile03, w->lblDesc03};
         for (int i = 0; i < 6; ++i) l[i]->setText(v[i]);
     }
-    TfrmFornitori* w = nullptr;
-    TfrmFornitori* saved = nullptr;
 };
 
 TEST_F(FornitoriChecks, EachCheckButtonGivesItsVerdict)

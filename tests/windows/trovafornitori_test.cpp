@@ -1,4 +1,5 @@
 #include "PdfRead.h"
+#include "SupplierWindowFixture.h"
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/ui/Modal.h"
@@ -42,22 +43,8 @@ void DoubleClick(QListWidget* l, int row)
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
 }
 
-class SupplierLists : public ProgramFixture {
+class SupplierLists : public SupplierWindowFixture {
 protected:
-    void SetUp() override
-    {
-        ProgramFixture::SetUp();
-        card = new TfrmFornitori;
-        frmFornitori = card;
-        card->show();
-    }
-    void TearDown() override
-    {
-        setModalHandler(nullptr);
-        frmFornitori = nullptr;
-        delete card;
-        ProgramFixture::TearDown();
-    }
     int addCard(const std::map<QString, QString>& values)
     {
         CardRecord r(FornitoreLayout());
@@ -76,7 +63,7 @@ protected:
             ran = true;
             act(s);
         });
-        card->cmdTrovaClick();
+        w->cmdTrovaClick();
         EXPECT_TRUE(ran);
     }
     static void search(TfrmTrovaFornitori* s, const std::map<QString, QString>& criteria)
@@ -84,8 +71,6 @@ protected:
         for (const auto& [edit, text] : criteria) QTest::keyClicks(s->findChild<QLineEdit*>(edit), text);
         QTest::mouseClick(s->btnCerca, Qt::LeftButton);
     }
-
-    TfrmFornitori* card = nullptr;
 };
 }  // namespace
 
@@ -180,15 +165,15 @@ TEST_F(SupplierLists, PickInSupplierModeLoadsTheCardAndItsPositionSoThatSaveOver
         DoubleClick(s->lstRecords, 0);
         EXPECT_FALSE(s->isVisible());
     });
-    EXPECT_EQ(card->txtDitta->text(), "Rossi Srl");
-    EXPECT_EQ(card->txtTitolare->text(), "Mario Rossi");
-    EXPECT_EQ(card->txtProvRes->currentText(), "MI");
-    EXPECT_TRUE(card->chkRicontatta->isChecked());
-    EXPECT_EQ(card->lblFile01->text(), "/tmp/contratto.pdf");
-    EXPECT_EQ(card->lblPosizione->text(), "2");
+    EXPECT_EQ(w->txtDitta->text(), "Rossi Srl");
+    EXPECT_EQ(w->txtTitolare->text(), "Mario Rossi");
+    EXPECT_EQ(w->txtProvRes->currentText(), "MI");
+    EXPECT_TRUE(w->chkRicontatta->isChecked());
+    EXPECT_EQ(w->lblFile01->text(), "/tmp/contratto.pdf");
+    EXPECT_EQ(w->lblPosizione->text(), "2");
 
-    card->txtNote->setText("nota cambiata");
-    card->cmdSalvaClick();
+    w->txtNote->setText("nota cambiata");
+    w->cmdSalvaClick();
     const QByteArray after = readFile("Fornitori.pro");
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after.left(3643), before.left(3643));
@@ -207,8 +192,8 @@ TEST_F(SupplierLists, TwoCardsWithEqualLinesLoadTheLaterOne)
         ASSERT_EQ(s->lstRecords->count(), 2);
         DoubleClick(s->lstRecords, 0);
     });
-    EXPECT_EQ(card->txtComuneRes->text(), "Roma");
-    EXPECT_EQ(card->lblPosizione->text(), "3");
+    EXPECT_EQ(w->txtComuneRes->text(), "Roma");
+    EXPECT_EQ(w->lblPosizione->text(), "3");
 }
 
 TEST_F(SupplierLists, UnknownModeLoadsNothingAndStoreModeWritesOnlyTheArticleSupplier)
@@ -220,10 +205,10 @@ TEST_F(SupplierLists, UnknownModeLoadsNothingAndStoreModeWritesOnlyTheArticleSup
     for (const char* name : {"txtFornitore", "txtRecapiti", "txtOrdine", "txtCodice"})
         if (!store.findChild<QLineEdit*>(name)) make<QLineEdit>(&store, name);
     store.findChild<QLineEdit*>("txtCodice")->setText("ART-1");
-    card->txtDitta->setText("in corso");
+    w->txtDitta->setText("in corso");
 
     for (const char* mode : {"Fornitori", "", "altro"}) {
-        TfrmTrovaFornitori s(card);
+        TfrmTrovaFornitori s(w);
         s.lblMemory->setText(mode);
         s.show();
         s.btnCercaClick();
@@ -231,11 +216,11 @@ TEST_F(SupplierLists, UnknownModeLoadsNothingAndStoreModeWritesOnlyTheArticleSup
         s.lstRecordsDblClick();
         EXPECT_FALSE(s.isVisible());
     }
-    EXPECT_EQ(card->txtDitta->text(), "in corso");
-    EXPECT_EQ(card->lblPosizione->text(), "");
+    EXPECT_EQ(w->txtDitta->text(), "in corso");
+    EXPECT_EQ(w->lblPosizione->text(), "");
     EXPECT_EQ(store.findChild<QLineEdit*>("txtFornitore")->text(), "");
 
-    TfrmTrovaFornitori s(card);
+    TfrmTrovaFornitori s(w);
     s.lblMemory->setText(" magazzino ");
     s.show();
     s.btnCercaClick();
@@ -245,7 +230,7 @@ TEST_F(SupplierLists, UnknownModeLoadsNothingAndStoreModeWritesOnlyTheArticleSup
     EXPECT_EQ(store.findChild<QLineEdit*>("txtRecapiti")->text(), "02 555");
     EXPECT_EQ(store.findChild<QLineEdit*>("txtOrdine")->text(), "via e-mail");
     EXPECT_EQ(store.findChild<QLineEdit*>("txtCodice")->text(), "ART-1");
-    EXPECT_EQ(card->txtDitta->text(), "in corso");
+    EXPECT_EQ(w->txtDitta->text(), "in corso");
     frmMagazzino = nullptr;
 }
 
@@ -269,19 +254,19 @@ TEST_F(SupplierLists, RecontactListShowsOnlyFlaggedCardsEndingWithTheirIssues)
         EXPECT_EQ(l->selectedRow(), 1);
         DoubleClick(l->lstRecords, 1);
     });
-    card->cmdRicontattaClick();
+    w->cmdRicontattaClick();
     ASSERT_TRUE(ran);
-    EXPECT_EQ(card->txtDitta->text(), "Zeta");
-    EXPECT_EQ(card->lblPosizione->text(), "1");
+    EXPECT_EQ(w->txtDitta->text(), "Zeta");
+    EXPECT_EQ(w->lblPosizione->text(), "1");
     EXPECT_TRUE(messages.empty());
 
     // Clearing the flag and saving takes the supplier off the list.
-    card->chkRicontatta->setChecked(false);
-    card->cmdSalvaClick();
+    w->chkRicontatta->setChecked(false);
+    w->cmdSalvaClick();
     setModalHandler([&](QDialog* d) {
         EXPECT_EQ(Lines(static_cast<TfrmRicontattaFor*>(d)->lstRecords), QStringList{Line("Alfa", "", "", "")});
     });
-    card->cmdRicontattaClick();
+    w->cmdRicontattaClick();
 }
 
 TEST_F(SupplierLists, EmptyRecontactListAnswersFindNextWithItsMessage)
@@ -292,7 +277,7 @@ TEST_F(SupplierLists, EmptyRecontactListAnswersFindNextWithItsMessage)
         EXPECT_EQ(l->lstRecords->count(), 0);
         l->btnTrovaClick();
     });
-    card->cmdRicontattaClick();
+    w->cmdRicontattaClick();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, Msg::Kind::Plain);
     EXPECT_EQ(messages[0].text, "Ricerca non applicabile: la lista non contiene nessuna voce.");
@@ -321,7 +306,7 @@ TEST_F(SupplierLists, PrintGivesTheListSummaryWithTheTitleAndTheLinesInListOrder
         }
     });
 
-    card->cmdTrovaClick();
+    w->cmdTrovaClick();
     ASSERT_EQ(printed, 1);
     QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains("Riepilogo Fornitori")) << qPrintable(text);
@@ -329,7 +314,7 @@ TEST_F(SupplierLists, PrintGivesTheListSummaryWithTheTitleAndTheLinesInListOrder
     ASSERT_TRUE(text.contains("nota alfa")) << qPrintable(text);
     EXPECT_LT(text.indexOf("Alfa Ricambi"), text.indexOf("Zeta Gomme"));
 
-    card->cmdRicontattaClick();
+    w->cmdRicontattaClick();
     ASSERT_EQ(printed, 2);
     text = PdfText(pdf);
     EXPECT_TRUE(text.contains("Riepilogo Fornitori da ricontattare")) << qPrintable(text);
