@@ -7,7 +7,6 @@ std::function<QDateTime()>& clockFn()
     static std::function<QDateTime()> c;
     return c;
 }
-bool g_formatsSet = false;
 }
 
 void setClock(std::function<QDateTime()> c) { clockFn() = std::move(c); }
@@ -22,12 +21,7 @@ void SetProcessFormats()
     QLocale it(QLocale::Italian, QLocale::Italy);
     it.setNumberOptions(QLocale::OmitGroupSeparator);
     QLocale::setDefault(it);
-    g_formatsSet = true;
 }
-
-bool ProcessFormatsSet() { return g_formatsSet; }
-
-QChar DecimalSeparator() { return QLatin1Char(','); }
 
 QString DateText(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 

@@ -11,8 +11,6 @@ QDate Today();
 
 // The process-wide formats: short date "dd/mm/yyyy" and the decimal comma.
 void SetProcessFormats();
-bool ProcessFormatsSet();
-QChar DecimalSeparator();
 
 QString DateText(const QDate& d);      // dd/mm/yyyy
 QString TimeText(const QTime& t);      // hh:mm:ss
