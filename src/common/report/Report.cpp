@@ -5,7 +5,7 @@
 #include "common/report/PdfRenderer.h"
 #include "common/ui/Modal.h"
 #include "common/ui/Msg.h"
-#include "shell/OpenURL.h"
+#include "common/ui/OpenURL.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QPrintDialog>
