@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/ui/Modal.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 #include "suppliers/ExpFornitori.h"
 #include "suppliers/Fornitori.h"
 #include <QDir>

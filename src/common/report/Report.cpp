@@ -6,7 +6,7 @@
 #include "common/wholefile.h"
 #include "common/ui/Modal.h"
 #include "common/ui/Msg.h"
-#include "shell/OpenURL.h"
+#include "common/ui/OpenURL.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QPrintDialog>
