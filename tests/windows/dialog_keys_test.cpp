@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "common/ui/Widgets.h"
 #include "shell/CambiaPassword.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 #include "shell/Splash.h"
 #include "suppliers/ExpFornitori.h"
 #include "suppliers/RicontattaFor.h"

@@ -7,8 +7,8 @@
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
 #include "common/xls.h"
-#include "shell/Guida.h"
-#include "shell/OpenURL.h"
+#include "common/ui/Guida.h"
+#include "common/ui/OpenURL.h"
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
