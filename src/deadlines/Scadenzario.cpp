@@ -7,6 +7,9 @@
 #include "common/ui/Msg.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
+#include "deadlines/Confermati.h"
+#include "deadlines/DaConfermare.h"
+#include "deadlines/NonConfermati.h"
 #include "deadlines/SchedaScadenza.h"
 #include "deadlines/Scadenze.h"
 #include "deadlines/TrovaScadenzario.h"
@@ -411,9 +414,10 @@ void TfrmScadenzario::cmdTrovaClick()
 }
 
 void TfrmScadenzario::cmdEsportaClick() {}
-void TfrmScadenzario::cmdDaConfermareClick() {}
-void TfrmScadenzario::cmdDaEffettuareClick() {}
-void TfrmScadenzario::cmdEffettuateClick() {}
+// The lists: appointments to confirm, jobs still to do, jobs done.
+void TfrmScadenzario::cmdDaConfermareClick() { openModal(new TfrmDaConfermare(this)); }
+void TfrmScadenzario::cmdDaEffettuareClick() { openModal(new TfrmConfermati(this)); }
+void TfrmScadenzario::cmdEffettuateClick() { openModal(new TfrmNonConfermati(this)); }
 void TfrmScadenzario::btnOKClick() {}
 void TfrmScadenzario::btnGiornoClick() {}
 void TfrmScadenzario::btnMeseClick() {}

@@ -53,4 +53,6 @@ void DeadlineWindowFixture::reshow()
 {
     w->close();
     w->show();
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
 }

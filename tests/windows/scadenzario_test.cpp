@@ -256,3 +256,50 @@ TEST_F(DeadlineCard, SheetOfABlankCard)
     EXPECT_EQ(s.rows[18].second, "No");
     for (int i = 20; i < 24; ++i) EXPECT_EQ(s.rows[i], qMakePair(QString(" "), QString(" "))) << i;
 }
+
+TEST_F(DeadlineCard, AlarmScansThisYearsArchiveOnEveryShowing)
+{
+    // The first showing created this year's empty archive and found nothing.
+    EXPECT_TRUE(QFile::exists(filePath("2024.sca")));
+    EXPECT_EQ(cardCount("2024"), 0);
+    EXPECT_FALSE(w->imgAssenti->isHidden());
+    EXPECT_TRUE(w->imgPresenti->isHidden());
+    EXPECT_FALSE(w->btnOK->isEnabled());
+
+    struct Case {
+        const char* what;
+        std::vector<std::map<QString, QString>> cards;
+        bool imminent;
+    } cases[] = {
+        {"overdue and far cards",
+         {{{"DataScadenza", "04/03/2024"}, {"Avviso", "5"}}, {{"DataScadenza", "05/04/2024"}, {"Avviso", "30"}}},
+         false},
+        {"a bad card before an imminent one",
+         {{{"DataScadenza", "31/02/2024"}, {"Avviso", "5"}}, {{"DataScadenza", "06/03/2024"}, {"Avviso", "x"}},
+          {{"DataScadenza", "15/03/2024"}, {"Avviso", "10"}, {"Effettuata", "S\u00EC"}}},
+         true},
+        {"a card of another year's archive", {}, false},
+    };
+    addCard("2025", {{"DataScadenza", "05/03/2024"}, {"Avviso", "0"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(filePath("2024.sca"));
+        for (const auto& values : c.cards) addCard("2024", values);
+        w->txtAnno->setText("2025");
+        reshow();
+        EXPECT_EQ(w->imgPresenti->isHidden(), !c.imminent);
+        EXPECT_EQ(w->imgAssenti->isHidden(), c.imminent);
+        EXPECT_EQ(w->btnOK->isEnabled(), c.imminent);
+    }
+}
+
+TEST_F(DeadlineCard, CalendarKeepsTheChosenDateAcrossShowings)
+{
+    EXPECT_EQ(w->calAppuntamenti->selectedDate(), QDate(2024, 3, 5));
+    w->calAppuntamenti->setSelectedDate(QDate(2024, 7, 19));
+    openYear("2024");
+    reshow();
+    EXPECT_EQ(w->calAppuntamenti->selectedDate(), QDate(2024, 7, 19));
+    EXPECT_FALSE(w->panAvvio->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), w->txtAnno);
+}
