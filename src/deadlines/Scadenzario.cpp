@@ -9,6 +9,10 @@
 #include "common/ui/Widgets.h"
 #include "deadlines/Confermati.h"
 #include "deadlines/DaConfermare.h"
+#include "deadlines/ExpGiornaliere.h"
+#include "deadlines/ExpImminenti.h"
+#include "deadlines/ExpMensili.h"
+#include "deadlines/ExpScadenzario.h"
 #include "deadlines/NonConfermati.h"
 #include "deadlines/SchedaScadenza.h"
 #include "deadlines/Scadenze.h"
@@ -413,11 +417,12 @@ void TfrmScadenzario::cmdTrovaClick()
     openModal(w);
 }
 
-void TfrmScadenzario::cmdEsportaClick() {}
+void TfrmScadenzario::cmdEsportaClick() { openModal(new TfrmExpScadenzario(this)); }
 // The lists: appointments to confirm, jobs still to do, jobs done.
 void TfrmScadenzario::cmdDaConfermareClick() { openModal(new TfrmDaConfermare(this)); }
 void TfrmScadenzario::cmdDaEffettuareClick() { openModal(new TfrmConfermati(this)); }
 void TfrmScadenzario::cmdEffettuateClick() { openModal(new TfrmNonConfermati(this)); }
-void TfrmScadenzario::btnOKClick() {}
-void TfrmScadenzario::btnGiornoClick() {}
-void TfrmScadenzario::btnMeseClick() {}
+// The exports of the start panel: imminent, of the calendar's day, of its month.
+void TfrmScadenzario::btnOKClick() { openModal(new TfrmExpImminenti(this)); }
+void TfrmScadenzario::btnGiornoClick() { openModal(new TfrmExpGiornaliere(this)); }
+void TfrmScadenzario::btnMeseClick() { openModal(new TfrmExpMensili(this)); }
