@@ -1,6 +1,7 @@
 #include "deadlines/Scadenzario.h"
 #include "common/dates.h"
 #include "common/text.h"
+#include "common/ui/CardRegistry.h"
 #include "common/ui/CardWindow.h"
 #include "common/ui/FieldConventions.h"
 #include "common/ui/Modal.h"
@@ -17,7 +18,7 @@
 #include "deadlines/SchedaScadenza.h"
 #include "deadlines/Scadenze.h"
 #include "deadlines/TrovaScadenzario.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 #include "validators/CodFisc.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,10 +59,10 @@ void dropSelection(QComboBox* c)
 }
 
 template <class W>
-void openModal(W* w)
+void openModal(QWidget* owner)
 {
-    runModal(w);
-    delete w;
+    W w(owner);
+    runModal(&w);
 }
 }  // namespace
 
@@ -389,7 +390,7 @@ void TfrmScadenzario::cmdSalvaClick()
         return;
     }
     lblData->setText(giorno + QLatin1Char('/') + month + QLatin1Char('/') + Trim(lblAnno->text()));
-    if (!Scadenze::ReadDate(lblData->text()).isValid()) {
+    if (!IsDate(lblData->text())) {
         Msg::plain(QStringLiteral("Attenzione: la data ") + Trim(lblData->text()) +
                    QStringLiteral(" non esiste.\n\r\n\rPer poter salvare la scheda \u00E8 necessario indicare una "
                                   "data valida."));
@@ -408,21 +409,29 @@ void TfrmScadenzario::imgGuidaClick() { ShowHelp(this, ScadenzarioHelpTitle(), S
 void TfrmScadenzario::cmdStampaClick() { PrintCardSheet(this, DeadlineCardSheet(*this)); }
 void TfrmScadenzario::btnCodFiscClick() { OpenCodFiscCheck(this, Trim(txtCodFisc->text())); }
 
-void TfrmScadenzario::cmdImportaClick() {}  // TODO frame: OpenPicker("TrovaFlotta", this, "scadenzario")
+// The vehicle search writes the vehicle and its owner into this card.
+void TfrmScadenzario::cmdImportaClick() { OpenPicker(QStringLiteral("TrovaFlotta"), this, QStringLiteral("scadenzario")); }
 
 void TfrmScadenzario::cmdTrovaClick()
 {
-    auto* w = new TfrmTrovaScadenzario(this);
-    w->lblMemory->setText(QStringLiteral("Scadenzario"));
-    openModal(w);
+    TfrmTrovaScadenzario w(this);
+    w.lblMemory->setText(QStringLiteral("Scadenzario"));
+    runModal(&w);
 }
 
-void TfrmScadenzario::cmdEsportaClick() { openModal(new TfrmExpScadenzario(this)); }
+void RegisterDeadlineWindows()
+{
+    if (!frmScadenzario) return;
+    RegisterCard(QStringLiteral("scadenzario"), frmScadenzario->card());
+    RegisterCard(QStringLiteral("Scadenzario"), frmScadenzario->card());
+}
+
+void TfrmScadenzario::cmdEsportaClick() { openModal<TfrmExpScadenzario>(this); }
 // The lists: appointments to confirm, jobs still to do, jobs done.
-void TfrmScadenzario::cmdDaConfermareClick() { openModal(new TfrmDaConfermare(this)); }
-void TfrmScadenzario::cmdDaEffettuareClick() { openModal(new TfrmConfermati(this)); }
-void TfrmScadenzario::cmdEffettuateClick() { openModal(new TfrmNonConfermati(this)); }
+void TfrmScadenzario::cmdDaConfermareClick() { openModal<TfrmDaConfermare>(this); }
+void TfrmScadenzario::cmdDaEffettuareClick() { openModal<TfrmConfermati>(this); }
+void TfrmScadenzario::cmdEffettuateClick() { openModal<TfrmNonConfermati>(this); }
 // The exports of the start panel: imminent, of the calendar's day, of its month.
-void TfrmScadenzario::btnOKClick() { openModal(new TfrmExpImminenti(this)); }
-void TfrmScadenzario::btnGiornoClick() { openModal(new TfrmExpGiornaliere(this)); }
-void TfrmScadenzario::btnMeseClick() { openModal(new TfrmExpMensili(this)); }
+void TfrmScadenzario::btnOKClick() { openModal<TfrmExpImminenti>(this); }
+void TfrmScadenzario::btnGiornoClick() { openModal<TfrmExpGiornaliere>(this); }
+void TfrmScadenzario::btnMeseClick() { openModal<TfrmExpMensili>(this); }

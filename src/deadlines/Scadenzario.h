@@ -128,6 +128,9 @@ private:
 
 extern TfrmScadenzario* frmScadenzario;
 
+// Registers the deadline card under its caller modes "scadenzario" and "Scadenzario".
+void RegisterDeadlineWindows();
+
 // The help of the window (title, paragraphs), shown by imgGuida and cmdGuida.
 QString ScadenzarioHelpTitle();
 QStringList ScadenzarioHelpParagraphs();

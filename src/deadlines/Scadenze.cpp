@@ -1,5 +1,6 @@
 #include "deadlines/Scadenze.h"
 #include "common/ProgramFolder.h"
+#include "common/dates.h"
 #include "common/listline.h"
 #include "common/text.h"
 
@@ -38,35 +39,26 @@ QString MonthNumber(const QString& monthText)
     return QString();
 }
 
-QDate ReadDate(const QString& text)
-{
-    // TODO numbers: the shared strict date parse
-    return QDate::fromString(Trim(text), QStringLiteral("dd/MM/yyyy"));
-}
-
 Imminence ImminenceOf(const CardRecord& r, const QDate& today)
 {
     static const int data = ScadenzaLayout().indexOf(QStringLiteral("DataScadenza"));
     static const int avviso = ScadenzaLayout().indexOf(QStringLiteral("Avviso"));
-    const QDate due = ReadDate(r.value(data));
+    QDate due;
     bool ok = false;
     const int notice = Trim(r.value(avviso)).toInt(&ok, 10);
-    if (!due.isValid() || !ok) return Imminence::Unreadable;
+    if (!ParseDate(Trim(r.value(data)), due) || !ok) return Imminence::Unreadable;
     return due.addDays(-notice) <= today && today <= due ? Imminence::Imminent : Imminence::NotImminent;
 }
 
 QString Line(const CardRecord& r)
 {
-    static const ListLineFormat rest(ScadenzaLayout(),
-        {LineSeparator(QStringLiteral("  Targa: ")), LineColumn("Targa", 12),
+    static const ListLineFormat line(ScadenzaLayout(),
+        {LineJoined("Marca", "Modello", 28), LineSeparator(QStringLiteral("  Targa: ")), LineColumn("Targa", 12),
          LineSeparator(QStringLiteral("  Data: ")), LineColumn("DataScadenza", 10),
          LineSeparator(QStringLiteral("  Ora: ")), LineColumn("Ora", 5), LineSeparator(QStringLiteral("  ")),
          LineColumn("Conducente", 28), LineSeparator(QStringLiteral("  Tel. ")), LineColumn("Recapito", 14),
          LineSeparator(QStringLiteral("  ")), LineLast("Manutenzione")});
-    // TODO numbers: the joined list column
-    const QString joined = Trim(r.value(QStringLiteral("Marca"))) + QLatin1Char(' ') +
-                           Trim(r.value(QStringLiteral("Modello")));
-    return joined.leftJustified(28, QLatin1Char(' '), true) + rest.build(r);
+    return line.build(r);
 }
 
 QString Code(const CardRecord& r)

@@ -24,9 +24,6 @@ QString MonthNumber(const QString& monthText);
 // The lower-case month name of month 1-12 ("gennaio" ...); empty otherwise.
 QString MonthName(int month);
 
-// The date of a "dd/mm/yyyy" text; invalid when the text is no date.
-QDate ReadDate(const QString& text);
-
 // How a card stands against today: d - n <= today <= d, where d is the due date "dd/mm/yyyy"
 // and n the days of notice; flags and time play no part. A card whose date or notice does not
 // read is Unreadable.
