@@ -10,6 +10,7 @@
 #include "warehouse/Magazzino.h"
 #include "warehouse/MenuRiepilogo.h"
 #include <QCoreApplication>
+#include <QSettings>
 #include <QPointer>
 #include <vector>
 
@@ -55,6 +56,12 @@ void RegisterWindows()
 
 void createWindows()
 {
+    // Qt's own dialogs keep their history in the user's settings folder; the program writes
+    // nothing outside its folder, so that history lives in memory for the run only: a folder
+    // under /dev/null can never be created, and Qt keeps what it could not save.
+    for (const QSettings::Format f : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(f, QSettings::UserScope, QStringLiteral("/dev/null/tarvelio"));
+
     for (auto it = created().rbegin(); it != created().rend(); ++it) delete it->data();
     created().clear();
 

@@ -7,6 +7,7 @@
 
 class CardArchive;
 class ExportGridModel;
+class FrozenTableView;
 class QLabel;
 class QTableView;
 class PictureCommand;
@@ -32,7 +33,7 @@ public:
 
     const ExportSetup& setup() const { return m_setup; }
     QString filePath() const;
-    QTableView* grid() const { return m_grid; }
+    QTableView* grid() const;
 
 public slots:
     void FormShow();         // fills the grid
@@ -58,7 +59,7 @@ protected:
 private:
     ExportSetup m_setup;
     ExportGridModel* m_model = nullptr;
-    QTableView* m_grid = nullptr;
+    FrozenTableView* m_grid = nullptr;
     QLabel* m_panInfo = nullptr;
     PictureCommand* m_cmdEsporta = nullptr;
     PictureCommand* m_cmdGuida = nullptr;
