@@ -1,4 +1,5 @@
 #include "deadlines/EsportaScadenze.h"
+#include "common/errors.h"
 #include "common/archive.h"
 #include "common/cp1252.h"
 #include "common/dates.h"
@@ -80,7 +81,7 @@ void EsportaScadenze::fillGrid()
             ++total;
             if (m_take(r)) rows.add(r, setup().columns);
         });
-    } catch (const std::exception&) {
+    } catch (const ProgramError&) {
         // Silent: the rows taken so far are shown.
     }
     const int taken = rows.rowCount();

@@ -331,10 +331,10 @@ void TfrmScadenzario::loadCard(const CardRecord& r, int number) { m_card->loadCa
 void TfrmScadenzario::cmdNuovoClick()
 {
     // The year, date and time labels stay as they are.
-    const QString anno = lblAnno->text(), data = lblData->text(), ora = lblOra->text();
+    const QString anno = lblAnno->text(), dataScadenza = lblData->text(), ora = lblOra->text();
     m_card->newCard();
     lblAnno->setText(anno);
-    lblData->setText(data);
+    lblData->setText(dataScadenza);
     lblOra->setText(ora);
 }
 

@@ -466,7 +466,9 @@ TEST_F(FornitoriWindow, ArchiveThatCannotBeOpenedGivesTheAccessErrorEverywhere)
             (w->*c)();
             expectMessages({{Kind::Error, kAccess}});
             EXPECT_EQ(w->txtDitta->text(), QStringLiteral("Rossi"));
-            if (c != &TfrmFornitori::cmdDuplicaClick) EXPECT_EQ(w->lblPosizione->text(), QLatin1String(position));
+            if (c != &TfrmFornitori::cmdDuplicaClick) {
+                EXPECT_EQ(w->lblPosizione->text(), QLatin1String(position));
+            }
         }
     }
     EXPECT_TRUE(QFileInfo(filePath(kFile)).isDir());

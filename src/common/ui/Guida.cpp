@@ -18,11 +18,10 @@ QString JoinHelpParagraphs(const QStringList& paragraphs)
 
 void ShowHelp(QWidget* owner, const QString& title, const QStringList& paragraphs)
 {
-    auto* frm = new TfrmGuida(owner);
-    frm->lblTitolo->setText(title);
-    frm->txtGuida->setPlainText(JoinHelpParagraphs(paragraphs));
-    runModal(frm);
-    delete frm;
+    TfrmGuida frm(owner);
+    frm.lblTitolo->setText(title);
+    frm.txtGuida->setPlainText(JoinHelpParagraphs(paragraphs));
+    runModal(&frm);
 }
 
 TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent)
