@@ -7,6 +7,7 @@
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
+#include "common/HelpTexts.h"
 #include "common/ui/Guida.h"
 #include "common/ui/OpenURL.h"
 #include "suppliers/ExpFornitori.h"
@@ -83,6 +84,8 @@ QStringList helpParagraphs()
                        "pu\u00F2 essere esportato in un file di foglio elettronico."),
     };
 }
+
+const HelpText& kHelp = RegisterHelp(GuideChapter::Suppliers, 0, QStringLiteral("Anagrafica Fornitori."), helpParagraphs());
 
 QFont fieldFont()
 {
@@ -518,7 +521,7 @@ void TfrmFornitori::cmdEsciClick() { close(); }
 
 void TfrmFornitori::cmdGuidaClick()
 {
-    ShowHelp(this, QStringLiteral("Anagrafica Fornitori."), helpParagraphs());
+    ShowHelp(this, kHelp);
 }
 
 void TfrmFornitori::btnEmailClick()
