@@ -1,7 +1,21 @@
 #include "warehouse/ExpMagazzino.h"
+#include "common/HelpTexts.h"
 #include "common/archive.h"
 
 namespace {
+const HelpText& kHelp = RegisterHelp(GuideChapter::Warehouse, 2,
+    QStringLiteral("Esportazione archivio magazzino in Microsoft Excel."),
+    {
+        QStringLiteral("Il comando di esportazione trasferisce tutte le schede degli articoli in magazzino in un "
+                       "foglio di lavoro di Excel, che può essere aperto con qualsiasi programma in grado di "
+                       "gestire i file in formato .XLS (Open Office o Microsoft Office, per esempio)."),
+        QStringLiteral("Dopo aver aperto la finestra con la griglia dei dati, è sufficiente fare clic sull'icona "
+                       "di Excel per creare immediatamente un file in formato .XLS con le schede in archivio, che "
+                       "può essere aperto subito rispondendo affermativamente alla domanda che segue."),
+        QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un "
+                       "nome qualsiasi."),
+    });
+
 const QString kArchive = QStringLiteral("Magazzino.pro");
 
 ExportSetup Spec()
@@ -11,17 +25,8 @@ ExportSetup Spec()
     s.fileName = QStringLiteral("Magazzino.xls");
     s.worksheet = QStringLiteral("Magazzino Autoricambi");
     s.columns = TfrmExpMagazzino::Columns();
-    s.helpTitle = QStringLiteral("Esportazione archivio magazzino in Microsoft Excel.");
-    s.helpParagraphs = {
-        QStringLiteral("Il comando di esportazione trasferisce tutte le schede degli articoli in magazzino in un "
-                       "foglio di lavoro di Excel, che può essere aperto con qualsiasi programma in grado di "
-                       "gestire i file in formato .XLS (Open Office o Microsoft Office, per esempio)."),
-        QStringLiteral("Dopo aver aperto la finestra con la griglia dei dati, è sufficiente fare clic sull'icona "
-                       "di Excel per creare immediatamente un file in formato .XLS con le schede in archivio, che "
-                       "può essere aperto subito rispondendo affermativamente alla domanda che segue."),
-        QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un "
-                       "nome qualsiasi."),
-    };
+    s.helpTitle = kHelp.title;
+    s.helpParagraphs = kHelp.paragraphs;
     return s;
 }
 }  // namespace
