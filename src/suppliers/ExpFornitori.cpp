@@ -23,6 +23,7 @@ ExportSetup Spec()
     s.fileName = QStringLiteral("Fornitori.xls");
     s.worksheet = QStringLiteral("Riepilogo Fornitori");
     s.columns = TfrmExpFornitori::Columns();
+    s.archive = SupplierArchive();
     s.helpTitle = kHelp.title;
     s.helpParagraphs = kHelp.paragraphs;
     return s;
@@ -72,7 +73,3 @@ TfrmExpFornitori::TfrmExpFornitori(QWidget* parent) : ExportWindow(Spec(), paren
     setObjectName(QStringLiteral("frmExpFornitori"));
 }
 
-void TfrmExpFornitori::fillGrid()
-{
-    fillFromArchive(CardArchive(QStringLiteral("Fornitori.pro"), FornitoreLayout()));
-}

@@ -16,8 +16,6 @@ const HelpText& kHelp = RegisterHelp(GuideChapter::Warehouse, 2,
                        "nome qualsiasi."),
     });
 
-const QString kArchive = QStringLiteral("Magazzino.pro");
-
 ExportSetup Spec()
 {
     ExportSetup s;
@@ -25,6 +23,7 @@ ExportSetup Spec()
     s.fileName = QStringLiteral("Magazzino.xls");
     s.worksheet = QStringLiteral("Magazzino Autoricambi");
     s.columns = TfrmExpMagazzino::Columns();
+    s.archive = ArticleArchive();
     s.helpTitle = kHelp.title;
     s.helpParagraphs = kHelp.paragraphs;
     return s;
@@ -73,4 +72,3 @@ TfrmExpMagazzino::TfrmExpMagazzino(QWidget* parent) : ExportWindow(Spec(), paren
     setObjectName(QStringLiteral("frmExpMagazzino"));
 }
 
-void TfrmExpMagazzino::fillGrid() { fillFromArchive(CardArchive(kArchive, ArticoloLayout())); }
