@@ -1,6 +1,6 @@
 #include "common/xls.h"
 #include "common/cp1252.h"
-#include <QSaveFile>
+#include "common/wholefile.h"
 #include <cstring>
 
 namespace {
@@ -117,11 +117,14 @@ void writeSheet(Out& o, const QString& worksheet, const std::vector<XlsColumn>& 
           "<x:ProtectScenarios>False</x:ProtectScenarios>");
     o.lit("</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
           "</xml><![endif]-->");
+    // Every cell is text: spreadsheet programs keep "00184" and "01234567890" as typed only
+    // through a class with this number format (they ignore x:str and inline styles for it).
+    o.lit("<style>.txt { mso-number-format:\"\\@\"; }</style>");
     o.lit("</head><body><table x:str>");
 
     o.lit("<tr>");
     for (const XlsColumn& c : columns) {
-        o.lit("<td style=\"text-align: left; font-weight: bold;\" width=");
+        o.lit("<td class=\"txt\" style=\"text-align: left; font-weight: bold;\" width=");
         o.number(c.width);
         o.lit(">");
         o.text(c.title);
@@ -134,9 +137,9 @@ void writeSheet(Out& o, const QString& worksheet, const std::vector<XlsColumn>& 
         o.lit("<tr>");
         for (int c = 0; c < n; ++c) {
             if (c == 0)
-                o.lit("<td style=\"text-align: left;\">");
+                o.lit("<td class=\"txt\" style=\"text-align: left;\">");
             else
-                o.lit("</td><td style=\"text-align: left;\">");
+                o.lit("</td><td class=\"txt\" style=\"text-align: left;\">");
             o.cell(cell(r, c));
         }
         if (n > 0) o.lit("</td>");
@@ -158,10 +161,10 @@ QByteArray XlsBytes(const QString& worksheet, const std::vector<XlsColumn>& colu
 void WriteXls(const QString& path, const QString& worksheet, const std::vector<XlsColumn>& columns,
               int rows, const XlsCell& cell)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw XlsError("cannot create " + path.toStdString());
-    // An exception leaves the temporary file to QSaveFile, which removes it.
-    Out o(&file);
+    WholeFile file(path);
+    if (!file.open()) throw XlsError("cannot create " + path.toStdString());
+    // An exception leaves the temporary file to WholeFile, which removes it.
+    Out o(file.device());
     writeSheet(o, worksheet, columns, rows, cell);
     if (!file.commit()) throw XlsError("cannot write " + path.toStdString());
 }

@@ -10,6 +10,7 @@
 #include "warehouse/Magazzino.h"
 #include "warehouse/MenuRiepilogo.h"
 #include <QCoreApplication>
+#include <QSettings>
 #include <QPointer>
 #include <vector>
 
@@ -47,8 +48,20 @@ void EndProgram()
 
 void setEndProgramHandler(std::function<void()> h) { endHandler() = std::move(h); }
 
+void RegisterWindows()
+{
+    RegisterSupplierWindows();
+    RegisterDeadlineWindows();
+}
+
 void createWindows()
 {
+    // Qt's own dialogs keep their history in the user's settings folder; the program writes
+    // nothing outside its folder, so that history lives in memory for the run only: a folder
+    // under /dev/null can never be created, and Qt keeps what it could not save.
+    for (const QSettings::Format f : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(f, QSettings::UserScope, QStringLiteral("/dev/null/tarvelio"));
+
     for (auto it = created().rbegin(); it != created().rend(); ++it) delete it->data();
     created().clear();
 
@@ -64,6 +77,7 @@ void createWindows()
     create(frmFlotta);
     create(frmScadenzario);
 
+    RegisterWindows();
     setStartScreen(frmAvvio);
     frmPassword->show();
 }

@@ -1,7 +1,8 @@
+#include "FullDisk.h"
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/ui/Modal.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 #include "suppliers/ExpFornitori.h"
 #include "suppliers/Fornitori.h"
 #include <QDir>
@@ -40,7 +41,8 @@ QByteArray ExpectedFile(const std::vector<std::vector<QByteArray>>& rows)
         "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
         "</x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
         "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet>"
-        "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
+        "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]-->"
+        "<style>.txt { mso-number-format:\"\\@\"; }</style></head><body><table x:str>";
     const std::pair<const char*, const char*> header[22] = {
         {"Denominazione Ditta", "250"}, {"Titolare o responsabile", "250"}, {"Recapito preferenziale", "250"},
         {"Indirizzo", "300"}, {"Citt\xE0", "250"}, {"CAP", "150"}, {"Modalit\xE0 di pagamento", "250"},
@@ -50,12 +52,12 @@ QByteArray ExpectedFile(const std::vector<std::vector<QByteArray>>& rows)
         {"Modalit\xE0 di ordine merce", "300"}, {"Questioni in sospeso", "300"}, {"Note", "300"}};
     b += "<tr>";
     for (const auto& [title, width] : header)
-        b += QByteArray("<td style=\"text-align: left; font-weight: bold;\" width=") + width + ">" + title + "</td>";
+        b += QByteArray("<td class=\"txt\" style=\"text-align: left; font-weight: bold;\" width=") + width + ">" + title + "</td>";
     b += "</tr>";
     for (const auto& row : rows) {
         EXPECT_EQ(row.size(), 22u);
         b += "<tr>";
-        for (const QByteArray& cell : row) b += "<td style=\"text-align: left;\">" + cell + "</td>";
+        for (const QByteArray& cell : row) b += "<td class=\"txt\" style=\"text-align: left;\">" + cell + "</td>";
         b += "</tr>";
     }
     return b + "</table></body></html>";
@@ -334,6 +336,20 @@ TEST_F(ExpFornitori, TargetThatCannotBeWrittenGivesThePlainError)
     EXPECT_EQ(readFile(QStringLiteral("Fornitori.xls")), QByteArray("file di prima"));
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"Fornitori.pro", "Fornitori.xls"}));
+}
+
+// A small export fits in the write buffer and fails only when flushed: still the error.
+TEST_F(ExpFornitori, SmallExportOnAFullDiskKeepsTheOldFile)
+{
+    FullDisk disk(folder());
+    addCards({{{"Ditta", "Rossi"}}});
+    writeFile(QStringLiteral("Fornitori.xls"), "file di prima");
+    disk.fill();
+    withWindow([&](TfrmExpFornitori& w) { clickExport(w); });
+    ASSERT_EQ(kinds(), (std::vector<Msg::Kind>{Msg::Kind::Confirmation, Msg::Kind::Plain}));
+    EXPECT_EQ(messages[1].text, kError);
+    EXPECT_EQ(readFile(QStringLiteral("Fornitori.xls")), QByteArray("file di prima"));
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(ExpFornitori, HelpAndExit)

@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "TestSupport.h"
 #include "common/ProgramFolder.h"
 #include "common/ui/Modal.h"
@@ -8,8 +9,8 @@
 #include "fleet/Flotta.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
-#include "shell/Guida.h"
-#include "shell/LinkLabel.h"
+#include "common/ui/Guida.h"
+#include "common/ui/LinkLabel.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
 #include "shell/Start.h"
@@ -17,6 +18,10 @@
 #include "warehouse/Magazzino.h"
 #include "warehouse/MenuRiepilogo.h"
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -278,6 +283,46 @@ TEST_F(ShellWindows, SuccessfulChangeRewritesOnlyTheValueAndReturnsToAnEmptyLogi
     EXPECT_EQ(messages.back().text, kWrongPassword);
     typeLogin(QStringLiteral("NuOvA"));
     EXPECT_TRUE(frmAvvio->isVisible());
+}
+
+// A change that cannot be written out is an error, and the old password still opens.
+TEST_F(ShellWindows, ChangeOnAFullDiskKeepsTheStoreAndTheOldPassword)
+{
+    FullDisk disk(folder());
+    writeFile("unins000.dll", kFirstAccessStore);
+    disk.fill();
+    frmPassword->btnCambiaPassword->click();
+    fillChange(QStringLiteral("girasolebianco"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    frmCambiaPassword->cmdOK->click();
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, Msg::Kind::Plain);
+    EXPECT_EQ(messages[0].text, kChangeError);
+    EXPECT_EQ(readFile("unins000.dll"), kFirstAccessStore);
+    frmCambiaPassword->close();
+    login();
+}
+
+// The file dialog remembers its folder for the run, and writes nothing in the user's folders.
+TEST_F(ShellWindows, FileDialogHistoryStaysInMemory)
+{
+    QFile conf(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+               QStringLiteral("/QtProject.conf"));
+    const auto contents = [&conf] {
+        if (!conf.open(QIODevice::ReadOnly)) return QByteArray("(none)");
+        const QByteArray all = conf.readAll();
+        conf.close();
+        return all;
+    };
+    const QByteArray before = contents();
+    {
+        QFileDialog dialog;
+        dialog.setDirectory(folder());
+        dialog.open();
+        dialog.reject();
+    }
+    EXPECT_EQ(QDir(QFileDialog().directory()), QDir(folder()));
+    EXPECT_EQ(contents(), before);
 }
 
 TEST_F(ShellWindows, TilesShowTheirWindowAndClosingItReturnsToTheStartScreen)

@@ -3,15 +3,19 @@
 #include "common/report/PageModel.h"
 #include "common/report/PaintRenderer.h"
 #include "common/report/PdfRenderer.h"
+#include "common/wholefile.h"
 #include "common/ui/Modal.h"
 #include "common/ui/Msg.h"
-#include "shell/OpenURL.h"
+#include "common/ui/OpenURL.h"
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 using namespace report;
 
@@ -32,19 +36,6 @@ void PrintThroughDialog(QWidget* owner, const ReportDocument& doc)
     if (runModal(&dialog) == QDialog::Accepted) PaintDocument(&printer, doc);
 }
 
-// Writes the file whole through a temporary file in the same folder renamed over the old one,
-// so a failure leaves the old file as it was.
-bool WriteWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 }  // namespace
 
 void PrintCardSheet(QWidget* owner, const CardSheet& sheet)
@@ -63,8 +54,25 @@ void PreviewCardSheet(QWidget* owner, const CardSheet& sheet)
     const QStringList fixed = {QCoreApplication::translate("QPrintPreviewDialog", "Portrait"),
                                QCoreApplication::translate("QPrintPreviewDialog", "Landscape"),
                                QCoreApplication::translate("QPrintPreviewDialog", "Page setup")};
-    for (QAction* a : dialog.findChildren<QAction*>())
+    const QString fitWidth = QCoreApplication::translate("QPrintPreviewDialog", "Fit width");
+    for (QAction* a : dialog.findChildren<QAction*>()) {
         if (fixed.contains(a->text())) a->setVisible(false);
+        if (a->text() == fitWidth) a->trigger();  // opens zoomed to the page width
+    }
+    // A visible way out besides Esc and the window's close box.
+    if (auto* bar = dialog.findChild<QToolBar*>()) {
+        bar->addSeparator();
+        QAction* close = bar->addAction(QStringLiteral("Chiudi"));
+        close->setObjectName(QStringLiteral("actChiudi"));
+        close->setToolTip(QStringLiteral("Chiudi l'anteprima"));
+        QObject::connect(close, &QAction::triggered, &dialog, &QDialog::reject);
+    }
+    // Readable at once: most of the screen, maximised where the desktop allows it.
+    if (QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        dialog.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, area.size() * 9 / 10, area));
+    }
+    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                      [&doc](QPrinter* p) { PaintDocument(p, doc); });
     runModal(&dialog);
@@ -74,7 +82,7 @@ void ExportCardSheetPdf(const CardSheet& sheet, const QString& fileName)
 {
     const QString path = programFolder() + fileName;
     const QByteArray bytes = PdfBytes(LayoutCardSheet(sheet), pdfScheda());
-    if (bytes.isEmpty() || !WriteWhole(path, bytes)) {
+    if (bytes.isEmpty() || !WriteWholeFile(path, bytes)) {
         Msg::plain(QString::fromUtf8(kPdfFailed));
         return;
     }
