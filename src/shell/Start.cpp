@@ -51,6 +51,7 @@ void setEndProgramHandler(std::function<void()> h) { endHandler() = std::move(h)
 void RegisterWindows()
 {
     RegisterSupplierWindows();
+    RegisterFleetWindows();
     RegisterDeadlineWindows();
 }
 

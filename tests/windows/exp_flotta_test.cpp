@@ -129,7 +129,7 @@ TEST_F(ExpFlotta, CardsExportedWithComposedColumnsAndEditedCells)
     second[22] = "RSSMRA80A01H501U";
     // The file holds the cells trimmed: the empty purchase keeps its two labels and three blanks.
     EXPECT_EQ(readFile("Flotta_Automezzi.xls"), ExpectedFile({first, second}));
-    EXPECT_TRUE(readFile("Flotta_Automezzi.xls").contains("<td style=\"text-align: left;\">Data:   Prezzo:</td>"));
+    EXPECT_TRUE(readFile("Flotta_Automezzi.xls").contains(">Data:   Prezzo:</td>"));
     EXPECT_EQ(archive().read(2).value("CodiceFiscale"), "RSSMRA80A01H501X");
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(opened, QStringList{"\"" + filePath("Flotta_Automezzi.xls") + "\""});

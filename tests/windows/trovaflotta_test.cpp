@@ -285,7 +285,7 @@ TEST_F(FleetLists, AnUnknownModeWritesNothing)
     }
 }
 
-TEST_F(FleetLists, VehiclesForSaleListsOnlySìAndLoadsEveryCardWithTheChosenLine)
+TEST_F(FleetLists, VehiclesForSaleListOnlyFlaggedCardsAndLoadEveryCardWithTheChosenLine)
 {
     addCard({{"Marca", "Fiat"}, {"Modello", "Uno"}, {"Targa", "A1"}, {"Disponibile", "Sì"}, {"Colore", "primo"}});
     addCard({{"Marca", "Fiat"}, {"Modello", "Uno"}, {"Targa", "A1"}, {"Disponibile", "No"}, {"Colore", "secondo"}});
