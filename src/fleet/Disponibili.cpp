@@ -1,4 +1,5 @@
 #include "fleet/Disponibili.h"
+#include "common/archive.h"
 #include "common/record.h"
 #include "common/text.h"
 #include "common/ui/CardRegistry.h"
@@ -11,9 +12,10 @@ ListWindowSetup Setup()
 {
     ListWindowSetup s;
     s.caption = QStringLiteral(" Riepilogo automezzi in vendita");
-    s.archiveFile = QStringLiteral("Flotta_Automezzi.pro");
-    s.layout = &AutomezzoLayout();
+    s.archive = VehicleArchive();
     s.printTitle = QStringLiteral("Riepilogo automezzi in vendita");
+    s.findKey = &UltimaChiave;
+    s.listed = [](const CardRecord& r) { return Trim(r.value(QStringLiteral("Disponibile"))) == kFlagYes; };
     return s;
 }
 }  // namespace
@@ -25,12 +27,8 @@ TfrmDisponibili::TfrmDisponibili(QWidget* parent) : ListWindow(Setup(), parent)
 
 QString TfrmDisponibili::listLine(const CardRecord& r) const { return TfrmTrovaFlotta::Line(r); }
 
-bool TfrmDisponibili::listed(const CardRecord& r) { return Trim(r.value(QStringLiteral("Disponibile"))) == kFlagYes; }
-
 // Every card with the chosen line is loaded, for sale or not.
 void TfrmDisponibili::pick(const QString&, const CardRecord& r, int number)
 {
     LoadCardByMode(QStringLiteral("flotta"), r, number);
 }
-
-QString& TfrmDisponibili::lastKey() { return UltimaChiave; }

@@ -9,6 +9,7 @@ ExportSetup Setup()
     s.fileName = QStringLiteral("Flotta_Automezzi.xls");
     s.worksheet = QStringLiteral("Flotta Automezzi");
     s.columns = TfrmExpFlotta::Columns();
+    s.archive = VehicleArchive();
     s.helpTitle = QStringLiteral("Esportazione archivio Parco Automezzi in Microsoft Excel.");
     s.helpParagraphs = {
         QStringLiteral("Il comando Esporta archivio trasferisce tutte le schede del parco automezzi in un foglio "
@@ -86,9 +87,4 @@ std::vector<ExportColumn> TfrmExpFlotta::Columns()
 TfrmExpFlotta::TfrmExpFlotta(QWidget* parent) : ExportWindow(Setup(), parent)
 {
     setObjectName(QStringLiteral("frmExpFlotta"));
-}
-
-void TfrmExpFlotta::fillGrid()
-{
-    fillFromArchive(CardArchive(QStringLiteral("Flotta_Automezzi.pro"), AutomezzoLayout()));
 }

@@ -1,4 +1,5 @@
 #include "fleet/TrovaFlotta.h"
+#include "common/archive.h"
 #include "common/listline.h"
 #include "common/record.h"
 #include "common/text.h"
@@ -23,8 +24,8 @@ ListWindowSetup Setup()
 {
     ListWindowSetup s;
     s.caption = QStringLiteral(" Trova automezzi in archivio");
-    s.archiveFile = QStringLiteral("Flotta_Automezzi.pro");
-    s.layout = &AutomezzoLayout();
+    s.archive = VehicleArchive();
+    s.findKey = &UltimaChiave;
     s.printTitle = QStringLiteral("Riepilogo parco automezzi");
     s.criteria = {
         {"txtVeicolo", QStringLiteral("Tipo veicolo:"), "Veicolo"},
@@ -62,8 +63,6 @@ QString TfrmTrovaFlotta::countText(int items) const
 {
     return QStringLiteral("Il presente riepilogo contiene ") + QString::number(items) + QStringLiteral(" schede.");
 }
-
-QString& TfrmTrovaFlotta::lastKey() { return UltimaChiave; }
 
 void TfrmTrovaFlotta::pick(const QString& mode, const CardRecord& r, int number)
 {

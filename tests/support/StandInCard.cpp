@@ -16,11 +16,11 @@ bool IsFlag(const RecordLayout& l, int i)
     return name == "DaRicontattare" || name == "Disponibile" || name == "AppDaConfermare" || name == "Effettuata";
 }
 
-CardWindowSetup Setup(QWidget* owner, QLabel* position, const QString& archiveFile, const RecordLayout& layout)
+CardWindowSetup Setup(QWidget* owner, QLabel* position, const ArchiveDescription& archive)
 {
+    const RecordLayout& layout = archive.layout();
     CardWindowSetup s;
-    s.layout = &layout;
-    s.archive = [archiveFile, &layout] { return CardArchive(archiveFile, layout); };
+    s.archive = archive;
     s.position = position;
     for (int i = 0; i < layout.fieldCount(); ++i) {
         QWidget* control = nullptr;
@@ -34,11 +34,11 @@ CardWindowSetup Setup(QWidget* owner, QLabel* position, const QString& archiveFi
 }
 }  // namespace
 
-StandInCard::StandInCard(const QString& mode, const QString& archiveFile, const RecordLayout& layout)
+StandInCard::StandInCard(const QString& mode, const ArchiveDescription& archive)
     : m_mode(mode), m_position(new QLabel(this))
 {
     m_position->setObjectName(QStringLiteral("lblPosizione"));
-    m_card = new CardWindow(this, Setup(this, m_position, archiveFile, layout));
+    m_card = new CardWindow(this, Setup(this, m_position, archive));
     RegisterCard(mode, m_card);
 }
 

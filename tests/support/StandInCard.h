@@ -4,14 +4,14 @@
 
 class CardWindow;
 class QLabel;
-class RecordLayout;
+class ArchiveDescription;
 
 // A card window of another subsystem as a picker sees it: every field of the record bound to an
 // edit named after the field (a yes/no flag to a check box), its own position label, and the
 // card registered under a caller mode while it lives. Picks into it are checked by field name.
 class StandInCard : public QWidget {
 public:
-    StandInCard(const QString& mode, const QString& archiveFile, const RecordLayout& layout);
+    StandInCard(const QString& mode, const ArchiveDescription& archive);
     ~StandInCard() override;
 
     QString text(const char* field) const;

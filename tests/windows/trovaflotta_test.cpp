@@ -55,7 +55,7 @@ protected:
         ProgramFixture::SetUp();
         RegisterFleetWindows();
         host = std::make_unique<QWidget>();
-        fleet = std::make_unique<StandInCard>("flotta", "Flotta_Automezzi.pro", AutomezzoLayout());
+        fleet = std::make_unique<StandInCard>("flotta", VehicleArchive());
     }
     void TearDown() override
     {
@@ -200,7 +200,7 @@ TEST_F(FleetLists, PickInFleetModeLoadsTheLaterOfTwoEqualLinesWithItsPosition)
 
 TEST_F(FleetLists, PickInCustomerModeWritesTheSixVehicleValuesAndKeepsTheCustomerPosition)
 {
-    StandInCard customer("clienti", "Clienti.pro", ClienteLayout());
+    StandInCard customer("clienti", CustomerArchive());
     const QString brand45 = "Marca di quarantacinque caratteri esattamente";
     const QString model40 = "Modello lungo esattamente quaranta lett.";
     ASSERT_EQ(brand45.size(), 45);
@@ -249,7 +249,7 @@ TEST_F(FleetLists, PickInCustomerModeWritesTheSixVehicleValuesAndKeepsTheCustome
 
 TEST_F(FleetLists, PickInDeadlineModeWritesNineValuesAndNothingElse)
 {
-    StandInCard deadline("scadenzario", "2024.sca", ScadenzaLayout());
+    StandInCard deadline("scadenzario", DeadlineArchive([] { return DeadlineArchivePath("2024"); }));
     addCard({{"Veicolo", "Autocarro"}, {"Marca", " Iveco "}, {"Modello", "Daily"}, {"Colore", "Bianco"},
              {"Alimentazione", "Diesel"}, {"Targa", "DD444EE"}, {"Conducente", "Trasporti Verdi"},
              {"CodiceFiscale", "01234567890"}, {"Recapito", "051 222333"}, {"Telaio", "ZCF123"},
@@ -272,8 +272,8 @@ TEST_F(FleetLists, PickInDeadlineModeWritesNineValuesAndNothingElse)
 
 TEST_F(FleetLists, AnUnknownModeWritesNothing)
 {
-    StandInCard customer("clienti", "Clienti.pro", ClienteLayout());
-    StandInCard deadline("scadenzario", "2024.sca", ScadenzaLayout());
+    StandInCard customer("clienti", CustomerArchive());
+    StandInCard deadline("scadenzario", DeadlineArchive([] { return DeadlineArchivePath("2024"); }));
     addCard({{"Veicolo", "Autovettura"}, {"Marca", "Fiat"}, {"Targa", "AB123CD"}});
     for (const char* mode : {"Flotta", "Scadenzario", "", "altro"}) {
         SCOPED_TRACE(mode);
