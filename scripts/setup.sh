@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the program needs (only what is missing), builds it and lays out the program folder.
+# Arguments name the build targets ("program": the program folder only); none builds everything.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TARVELIO_BUILD:-$root/build}
@@ -30,6 +31,8 @@ fi
 if [ ! -f "$build/build.ninja" ] || [ -n "${TARVELIO_WERROR:-}" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELIO_WERROR="${TARVELIO_WERROR:-OFF}"
 fi
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
 # The build also lays out the program folder ($build/app): the executable, the files it keeps
 # beside itself and the first-access password store.
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
