@@ -31,10 +31,12 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* parent) : StandingWindow(parent)
                                                   "il pulsante Visualizza senza indicare alcuna tipologia."));
     lblInformazioni->setWordWrap(true);
     lblInformazioni->setAlignment(Qt::AlignCenter);
+    lblInformazioni->setFixedWidth(720);
     QFont text = font();
     text.setPointSize(12);
     lblApri->setFont(text);
     lblInformazioni->setFont(text);
+    lblInformazioni->setMinimumHeight(lblInformazioni->heightForWidth(lblInformazioni->width()));
 
     txtTipologia = make<QLineEdit>(this, "txtTipologia");
     txtTipologia->setFont(QFont(QStringLiteral("Verdana"), 22, QFont::Bold));

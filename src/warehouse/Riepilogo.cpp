@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <cmath>
@@ -114,7 +115,9 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral(" Tarvelio 2.0 - Inventario Merce"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
-    resize(1016, 713);
+    // Maximised; the whole screen also where no window manager maximises it.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(screen ? screen->availableGeometry().size() : QSize(1016, 713));
     setWindowState(Qt::WindowMaximized);
     SetGradientBackground(this, Qt::white, QColor(0xBF, 0xD8, 0xEF));
 
