@@ -44,15 +44,10 @@ QString CountText(int items)
     return QStringLiteral("Il presente inventario contiene %1 articoli.").arg(items);
 }
 
+// Return in the find edit must not press a default button.
 QPushButton* Button(QWidget* parent, const char* name, const QString& text)
 {
-    auto* b = make<QPushButton>(parent, name, text);
-    // Return in the find edit must not press a default button.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    ClickOnReturn(b);
-    b->setMinimumWidth(140);
-    return b;
+    return MakeButton(parent, name, text, 140);
 }
 }  // namespace
 
@@ -150,11 +145,7 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* parent) : QDialog(parent)
     find->addWidget(btnTrova);
     v->addLayout(find);
 
-    lstRecords = make<QListWidget>(this, "lstRecords");
-    lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstRecords->setUniformItemSizes(true);
-    lstRecords->setTextElideMode(Qt::ElideNone);
-    lstRecords->setWordWrap(false);
+    lstRecords = MakeListBox(this);
     v->addWidget(lstRecords, 1);
 
     infValore = make<QLabel>(this, "infValore", QStringLiteral("Valore totale:"));

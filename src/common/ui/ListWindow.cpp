@@ -42,15 +42,10 @@ QLabel* instruction(QWidget* parent, const QString& text)
     return l;
 }
 
+// Return in an edit moves the focus along its chain; it must not press a default button.
 QPushButton* button(QWidget* parent, const char* name, const QString& text)
 {
-    auto* b = make<QPushButton>(parent, name, text);
-    // Return in an edit moves the focus along its chain; it must not press a default button.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    ClickOnReturn(b);
-    b->setMinimumWidth(100);
-    return b;
+    return MakeButton(parent, name, text, 100);
 }
 
 QString effName(const char* edit)
@@ -163,11 +158,7 @@ void ListWindow::buildResultPanel(QWidget* host)
     find->addWidget(btnTrova);
     v->addLayout(find);
 
-    lstRecords = make<QListWidget>(host, "lstRecords");
-    lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstRecords->setUniformItemSizes(true);
-    lstRecords->setTextElideMode(Qt::ElideNone);
-    lstRecords->setWordWrap(false);
+    lstRecords = MakeListBox(host);
     lstRecords->viewport()->installEventFilter(this);
     v->addWidget(lstRecords, 1);
 
@@ -343,6 +334,16 @@ void ListWindow::fill()
 }
 
 void ListWindow::showLines(QStringList lines) { ShowListLines(lstRecords, std::move(lines), m_setup.itemPointSize); }
+
+QListWidget* MakeListBox(QWidget* parent)
+{
+    auto* list = make<QListWidget>(parent, "lstRecords");
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setWordWrap(false);
+    return list;
+}
 
 void ShowListLines(QListWidget* list, QStringList lines, int pointSize)
 {

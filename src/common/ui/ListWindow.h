@@ -12,6 +12,9 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+// The list box "lstRecords" of the list windows: one line selected at a time, nothing elided
+// or wrapped.
+QListWidget* MakeListBox(QWidget* parent);
 // The list box of the list windows: lines sorted once without regard to the case of A-Z, one item
 // each in "Courier New" of the point size, black, 1400 pixels wide; both scroll bars shown.
 void ShowListLines(QListWidget* list, QStringList lines, int pointSize);
