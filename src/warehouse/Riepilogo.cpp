@@ -90,7 +90,7 @@ TfrmRiepilogo::Inventory TfrmRiepilogo::Read(const CardArchive& archive, const Q
             inv.runningTotal = FormatNumber(total);
         });
         inv.complete = true;
-    } catch (const std::exception&) {
+    } catch (const ArchiveError&) {
         // A failed read keeps what was listed and summed so far.
     }
     return inv;
@@ -201,7 +201,7 @@ void TfrmRiepilogo::FormShow()
     const QString typed = frmMenuRiepilogo ? frmMenuRiepilogo->txtTipologia->text() : QString();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Inventory inv = Read(CardArchive(QStringLiteral("Magazzino.pro"), ArticoloLayout()), typed);
+    Inventory inv = Read(ArticleArchive().archive(), typed);
     titTipologia->setText(inv.header);
     ShowListLines(lstRecords, std::move(inv.lines), kPointSize);
     if (inv.complete) {
