@@ -1,4 +1,5 @@
 #include "warehouse/Riepilogo.h"
+#include "common/HelpTexts.h"
 #include "common/archive.h"
 #include "common/dates.h"
 #include "common/listline.h"
@@ -39,6 +40,21 @@ const ListLineFormat& InventoryLine()
     return format;
 }
 
+const HelpText& kHelp = RegisterHelp(
+    GuideChapter::Inventory, 0, QStringLiteral("Visualizzazione inventario merce."),
+    {QStringLiteral("Per visualizzare l'inventario di tutti i prodotti o di una sola tipologia, fare clic sul "
+                    "pulsante Inventario della schermata iniziale, indicare una tipologia nel campo della finestra "
+                    "successiva e premere il pulsante Visualizza; premendo Visualizza senza indicare alcuna "
+                    "tipologia si ottiene l'inventario di tutti gli articoli."),
+     QStringLiteral("La finestra dell'inventario elenca ogni articolo con codice, marca e modello, costo, giacenza "
+                    "e valore (costo per giacenza); in basso mostra il capitale complessivo presente in magazzino, "
+                    "cioè la somma dei valori di tutti gli articoli elencati."),
+     QStringLiteral("Il campo Tipologia della scheda articolo è quello su cui si basano gli inventari parziali: lo "
+                    "stesso valore deve essere indicato nella scheda di ogni prodotto che deve far parte di uno "
+                    "stesso inventario parziale."),
+     QStringLiteral("Il pulsante Stampa inventario permette di ottenere su carta l'elenco della merce visualizzata "
+                    "in quel momento con l'indicazione in calce del valore complessivo.")});
+
 QString CountText(int items)
 {
     return QStringLiteral("Il presente inventario contiene %1 articoli.").arg(items);
@@ -51,22 +67,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text)
 }
 }  // namespace
 
-void ShowInventoryHelp(QWidget* owner)
-{
-    ShowHelp(owner, QStringLiteral("Visualizzazione inventario merce."),
-             {QStringLiteral("Per visualizzare l'inventario di tutti i prodotti o di una sola tipologia, fare clic "
-                             "sul pulsante Inventario della schermata iniziale, indicare una tipologia nel campo "
-                             "della finestra successiva e premere il pulsante Visualizza; premendo Visualizza senza "
-                             "indicare alcuna tipologia si ottiene l'inventario di tutti gli articoli."),
-              QStringLiteral("La finestra dell'inventario elenca ogni articolo con codice, marca e modello, costo, "
-                             "giacenza e valore (costo per giacenza); in basso mostra il capitale complessivo "
-                             "presente in magazzino, cioè la somma dei valori di tutti gli articoli elencati."),
-              QStringLiteral("Il campo Tipologia della scheda articolo è quello su cui si basano gli inventari "
-                             "parziali: lo stesso valore deve essere indicato nella scheda di ogni prodotto che "
-                             "deve far parte di uno stesso inventario parziale."),
-              QStringLiteral("Il pulsante Stampa inventario permette di ottenere su carta l'elenco della merce "
-                             "visualizzata in quel momento con l'indicazione in calce del valore complessivo.")});
-}
+void ShowInventoryHelp(QWidget* owner) { ShowHelp(owner, kHelp.title, kHelp.paragraphs); }
 
 QString TfrmRiepilogo::Line(const CardRecord& r) { return InventoryLine().build(r); }
 
