@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SoundPlayer;
 
 // The maintenance deadline window over the yearly archives: a start panel (the year to open,
 // the calendar of the daily and monthly lists, the imminent-deadline alarm) and a card panel
@@ -124,6 +125,7 @@ private:
     // The imminent-deadline alarm over this year's archive.
     void checkDeadlines();
     CardWindow* m_card = nullptr;
+    SoundPlayer* m_alarm = nullptr;
 };
 
 extern TfrmScadenzario* frmScadenzario;

@@ -1,4 +1,6 @@
 // The start panel of the deadline window: the year to open, the calendar and the alarm.
+#include "common/ProgramFolder.h"
+#include "common/SoundPlayer.h"
 #include "common/dates.h"
 #include "common/text.h"
 #include "common/ui/CardWindow.h"
@@ -47,14 +49,11 @@ QLabel* text(QWidget* parent, const QString& t, int points = 11, bool bold = fal
     l->setFont(f);
     return l;
 }
-
-// The alarm sound: this year's deadlines are near.
-void PlayAlarm() {}  // TODO numbers: the alarm sound player
-void StopAlarm() {}
 }  // namespace
 
 void TfrmScadenzario::buildStartPanel()
 {
+    m_alarm = new SoundPlayer(this);
     panAvvio = make<QWidget>(this, "panAvvio");
     panAvvio->setFixedSize(995, 692);
 
@@ -167,7 +166,7 @@ void TfrmScadenzario::beforeClose()
 {
     panAvvio->show();
     panContainer->hide();
-    StopAlarm();
+    m_alarm->stop();
 }
 
 void TfrmScadenzario::btnApriClick()
@@ -202,5 +201,5 @@ void TfrmScadenzario::checkDeadlines()
     imgPresenti->setVisible(imminent > 0);
     imgAssenti->setVisible(imminent == 0);
     btnOK->setEnabled(imminent > 0);
-    if (imminent > 0) PlayAlarm();
+    if (imminent > 0) m_alarm->play(programFolder() + QStringLiteral("Avviso.mp3"));
 }

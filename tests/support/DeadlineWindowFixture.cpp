@@ -1,4 +1,5 @@
 #include "DeadlineWindowFixture.h"
+#include "common/SoundPlayer.h"
 #include "common/archive.h"
 #include "deadlines/Scadenzario.h"
 #include "deadlines/Scadenze.h"
@@ -10,6 +11,7 @@
 void DeadlineWindowFixture::SetUp()
 {
     ProgramFixture::SetUp();
+    SoundPlayer::setHandler([this](const QString& path) { sounds << path; });
     m_saved = frmScadenzario;
     w = new TfrmScadenzario;
     frmScadenzario = w;
@@ -23,6 +25,7 @@ void DeadlineWindowFixture::TearDown()
     frmScadenzario = m_saved;
     delete w;
     w = nullptr;
+    SoundPlayer::setHandler(nullptr);
     ProgramFixture::TearDown();
 }
 

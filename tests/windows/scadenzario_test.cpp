@@ -265,6 +265,7 @@ TEST_F(DeadlineCard, AlarmScansThisYearsArchiveOnEveryShowing)
     EXPECT_FALSE(w->imgAssenti->isHidden());
     EXPECT_TRUE(w->imgPresenti->isHidden());
     EXPECT_FALSE(w->btnOK->isEnabled());
+    EXPECT_TRUE(sounds.isEmpty());
 
     struct Case {
         const char* what;
@@ -286,7 +287,9 @@ TEST_F(DeadlineCard, AlarmScansThisYearsArchiveOnEveryShowing)
         QFile::remove(filePath("2024.sca"));
         for (const auto& values : c.cards) addCard("2024", values);
         w->txtAnno->setText("2025");
+        sounds.clear();
         reshow();
+        EXPECT_EQ(sounds, c.imminent ? QStringList{folder() + "Avviso.mp3"} : QStringList());
         EXPECT_EQ(w->imgPresenti->isHidden(), !c.imminent);
         EXPECT_EQ(w->imgAssenti->isHidden(), c.imminent);
         EXPECT_EQ(w->btnOK->isEnabled(), c.imminent);
