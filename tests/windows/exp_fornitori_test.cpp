@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QMouseEvent>
 #include <QTest>
 #include <map>
 #include <set>
@@ -167,7 +168,10 @@ TEST_F(ExpFornitori, WindowAsDesigned)
     for (const auto& [name, hint] : hints) {
         enter(w.findChild<QWidget*>(QLatin1String(name)));
         EXPECT_EQ(info->text(), QString::fromUtf8(hint));
-        enter(g);
+        // The grid empties it when the pointer moves over it.
+        QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), g->viewport()->mapToGlobal(QPointF(1, 1)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(g->viewport(), &move);
         EXPECT_EQ(info->text(), QString());
     }
 }
