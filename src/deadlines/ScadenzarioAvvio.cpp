@@ -3,6 +3,7 @@
 #include "common/SoundPlayer.h"
 #include "common/dates.h"
 #include "common/text.h"
+#include "common/ui/CardFrame.h"
 #include "common/ui/CardWindow.h"
 #include "common/ui/FieldConventions.h"
 #include "common/ui/Msg.h"
@@ -54,8 +55,7 @@ QLabel* text(QWidget* parent, const QString& t, int points = 11, bool bold = fal
 void TfrmScadenzario::buildStartPanel()
 {
     m_alarm = new SoundPlayer(this);
-    panAvvio = make<QWidget>(this, "panAvvio");
-    panAvvio->setFixedSize(995, 692);
+    panAvvio = CardPanel(this, "panAvvio");
 
     txtAnno = make<QLineEdit>(panAvvio, "txtAnno");
     txtAnno->setMaxLength(4);
@@ -178,7 +178,7 @@ void TfrmScadenzario::btnApriClick()
         return;
     }
     const QString year = Trim(txtAnno->text());
-    lblFile->setText(Scadenze::YearPath(year));
+    lblFile->setText(DeadlineArchivePath(year));
     lblAnno->setText(year);
     setWindowTitle(QStringLiteral(" Tarvelio 2.0 - Scadenzario Manutenzioni anno ") + year);
     panAvvio->hide();

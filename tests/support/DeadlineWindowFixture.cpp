@@ -33,17 +33,17 @@ int DeadlineWindowFixture::addCard(const QString& year, const std::map<QString, 
 {
     CardRecord r(ScadenzaLayout());
     for (const auto& [f, v] : values) r.setValue(f, v);
-    return Scadenze::YearArchive(Scadenze::YearPath(year)).append(r);
+    return Scadenze::YearArchive(DeadlineArchivePath(year)).append(r);
 }
 
 CardRecord DeadlineWindowFixture::card(const QString& year, int number)
 {
-    return Scadenze::YearArchive(Scadenze::YearPath(year)).read(number);
+    return Scadenze::YearArchive(DeadlineArchivePath(year)).read(number);
 }
 
 int DeadlineWindowFixture::cardCount(const QString& year)
 {
-    return Scadenze::YearArchive(Scadenze::YearPath(year)).count();
+    return Scadenze::YearArchive(DeadlineArchivePath(year)).count();
 }
 
 void DeadlineWindowFixture::openYear(const QString& year)
