@@ -1,3 +1,4 @@
+#include "common/HelpTexts.h"
 #include "deadlines/Scadenzario.h"
 #include <QStringList>
 
@@ -38,3 +39,7 @@ QStringList ScadenzarioHelpParagraphs()
                        "formato (per esempio Open Office o Microsoft Office)."),
     };
 }
+
+// The deadline window shows this text from both of its help commands.
+[[maybe_unused]] static const HelpText& kScadenzarioHelp =
+    RegisterHelp(GuideChapter::Deadlines, 0, ScadenzarioHelpTitle(), ScadenzarioHelpParagraphs());
