@@ -1,12 +1,15 @@
 #include "deadlines/EsportaScadenze.h"
 #include "common/HelpTexts.h"
-#include "common/errors.h"
 #include "common/archive.h"
 #include "common/cp1252.h"
 #include "common/dates.h"
 #include "deadlines/Scadenzario.h"
 #include "deadlines/Scadenze.h"
 #include <QCalendarWidget>
+
+namespace {
+const int kCodeColumn = 20;  // "Codice univoco"
+}
 
 std::vector<ExportColumn> EsportaScadenze::Columns(bool withCode)
 {
@@ -78,19 +81,7 @@ void EsportaScadenze::fillGrid()
         fillFromArchive(archive);
         return;
     }
-    // TODO numbers: filtered fill with stored numbers, then the sort by the code
-    int total = 0;
-    ExportRows rows(int(setup().columns.size()));
-    try {
-        archive.scan([&](int, const CardRecord& r) {
-            ++total;
-            if (m_take(r)) rows.add(r, setup().columns);
-        });
-    } catch (const ProgramError&) {
-        // Silent: the rows taken so far are shown.
-    }
-    const int taken = rows.rowCount();
-    if (total > 0) setRows(taken, std::move(rows));
+    fillFromArchive(archive, m_take, kCodeColumn);
 }
 
 QDate CalendarDate()

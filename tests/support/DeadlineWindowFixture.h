@@ -1,6 +1,7 @@
 #pragma once
 #include "CardWindowFixture.h"
 #include "deadlines/Scadenzario.h"
+#include <QStringList>
 #include <map>
 
 class CardRecord;
@@ -9,10 +10,14 @@ class CardRecord;
 // in a temporary program folder with the clock at 05/03/2024.
 class DeadlineWindowFixture : public CardWindowFixture<TfrmScadenzario, &frmScadenzario> {
 protected:
+    void SetUp() override;
+    void TearDown() override;
+
     // Appends a card to the archive of year; returns its number.
     int addCard(const QString& year, const std::map<QString, QString>& values);
     CardRecord card(const QString& year, int number);
     int cardCount(const QString& year);
     // Types year and presses Apri.
     void openYear(const QString& year);
+    QStringList sounds;  // every sound file the window played
 };

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "common/numbers.h"
 #include "common/archive.h"
+#include "common/numbers.h"
 #include "common/ui/ExportWindow.h"
 #include <QTableView>
 
