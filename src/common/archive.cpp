@@ -2,15 +2,21 @@
 #include "common/ProgramFolder.h"
 #include <QFile>
 #include <QFileInfo>
-#include <cstring>
+#include <QThread>
+#include <cerrno>
+#include <sys/file.h>
 
 const QString kAccessError = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
 namespace {
-// Chunk size of the sequential scan: many records per read call.
-constexpr qint64 kScanChunkBytes = qint64(4) << 20;
+// Chunk size of the sequential scan: many records per read call, few enough to stay in cache.
+constexpr qint64 kScanChunkBytes = qint64(1) << 20;
+// How long a save waits for another copy of the program to finish its own.
+constexpr int kLockWaitMs = 10000;
+
+std::function<void()> g_scanChunkHook;
 
 std::unique_ptr<QFile> openOrCreate(const QString& path)
 {
@@ -59,10 +65,23 @@ CardRecord CardArchive::Handle::read(int number) const
     return CardRecord(*m_layout, std::move(bytes));
 }
 
+void CardArchive::Handle::lock()
+{
+    if (m_locked) return;
+    const int fd = m_file->handle();
+    for (int waited = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0; waited += 10) {
+        if (errno != EWOULDBLOCK && errno != EINTR) throw ArchiveError("cannot lock");
+        if (waited >= kLockWaitMs) throw ArchiveError("archive locked by another program");
+        QThread::msleep(10);
+    }
+    m_locked = true;
+}
+
 void CardArchive::Handle::write(int number, const CardRecord& r)
 {
     const qint64 size = m_layout->size();
     if (r.bytes().size() != size) throw ArchiveError("record of another archive");
+    lock();
     if (number < 1 || number > count()) throw ArchiveError("no such record");
     if (!m_file->seek((number - 1) * size) || m_file->write(r.bytes()) != size)
         throw ArchiveError("write failed");
@@ -72,13 +91,18 @@ int CardArchive::Handle::append(const CardRecord& r)
 {
     const qint64 size = m_layout->size();
     if (r.bytes().size() != size) throw ArchiveError("record of another archive");
+    lock();  // the end of the file is where another copy of the program may be appending too
     const qint64 n = count();
     // A trailing partial record is overwritten by the new one, which keeps records aligned.
     if (!m_file->seek(n * size) || m_file->write(r.bytes()) != size) throw ArchiveError("append failed");
     return int(n + 1);
 }
 
-void CardArchive::Handle::close() { m_file.reset(); }
+void CardArchive::Handle::close()
+{
+    m_file.reset();  // closing the file releases the lock
+    m_locked = false;
+}
 
 void CardArchive::touch() const { open(); }
 int CardArchive::count() const { return open().count(); }
@@ -88,24 +112,19 @@ int CardArchive::append(const CardRecord& r) { return open().append(r); }
 
 void CardArchive::scan(const std::function<void(int, const CardRecord&)>& visit) const
 {
+    // Read, never mapped: a file that shrinks under a map ends the program at the next touch,
+    // while a short read here is the access error. Records past the count taken now are left
+    // for the next scan.
     auto f = openOrCreate(m_path);
     const qint64 size = m_layout->size();
     const qint64 n = f->size() / size;
     if (n == 0) return;
-    // Mapped, the visitor touches only the bytes of the fields it reads.
-    if (const uchar* map = f->map(0, n * size)) {
-        CardRecord record(*m_layout);
-        for (qint64 k = 0; k < n; ++k) {
-            record.view(reinterpret_cast<const char*>(map) + k * size);
-            visit(int(k + 1), record);
-        }
-        return;
-    }
     const qint64 perChunk = qMax<qint64>(1, kScanChunkBytes / size);
     QByteArray chunk(int(qMin(n, perChunk) * size), Qt::Uninitialized);
     CardRecord record(*m_layout);
     qint64 k = 0;
     while (k < n) {
+        if (k > 0 && g_scanChunkHook) g_scanChunkHook();
         const qint64 want = qMin(perChunk, n - k) * size;
         qint64 got = 0;
         while (got < want) {
@@ -114,8 +133,10 @@ void CardArchive::scan(const std::function<void(int, const CardRecord&)>& visit)
             got += r;
         }
         for (qint64 off = 0; off < want; off += size) {
-            record.assign(chunk.constData() + off);
+            record.view(chunk.constData() + off);
             visit(int(++k), record);
         }
     }
 }
+
+void setScanChunkHook(std::function<void()> hook) { g_scanChunkHook = std::move(hook); }

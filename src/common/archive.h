@@ -40,13 +40,17 @@ public:
 
         int count() const;                           // whole records; a partial tail is ignored
         CardRecord read(int number) const;           // 1..count()
+        // The writes take an exclusive lock on the archive, held until the handle closes, so
+        // two copies of the program never append at the same place. Readers take no lock.
         void write(int number, const CardRecord& r); // overwrite in place, 1..count()
         int append(const CardRecord& r);             // returns the new record's number
         void close();                                // nothing else may follow
 
     private:
+        void lock();
         std::unique_ptr<QFile> m_file;
         const RecordLayout* m_layout;
+        bool m_locked = false;
     };
     Handle open() const { return Handle(*this); }
 
@@ -56,7 +60,8 @@ public:
     void write(int number, const CardRecord& r);
     int append(const CardRecord& r);
     // Every whole record in file order, read in large chunks. The record handed to visit is
-    // reused for the next one: copy it to keep it.
+    // reused for the next one: copy it to keep it. A file that shrinks meanwhile is an
+    // ArchiveError; records appended meanwhile are not visited.
     void scan(const std::function<void(int number, const CardRecord&)>& visit) const;
 
 private:
@@ -65,3 +70,6 @@ private:
     QString m_path;
     const RecordLayout* m_layout;
 };
+
+// For tests: called between two chunks of every scan (nullptr for none).
+void setScanChunkHook(std::function<void()> hook);

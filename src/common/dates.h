@@ -14,3 +14,8 @@ void SetProcessFormats();
 
 QString DateText(const QDate& d);      // dd/mm/yyyy
 QString TimeText(const QTime& t);      // hh:mm:ss
+
+// Reads exactly "dd/mm/yyyy" (two-digit day and month, four-digit year) into a date that exists:
+// 31/04/2024, 29/02/2023 and year 0000 are not dates, 29/02/2024 is. False otherwise.
+bool ParseDate(const QString& text, QDate& date);
+bool IsDate(const QString& text);

@@ -1,7 +1,7 @@
 #include "common/ini.h"
+#include "common/wholefile.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <vector>
 
 namespace {
@@ -162,9 +162,6 @@ void IniWriteFileValue(const QString& path, const QByteArray& section, const QBy
         text = in.readAll();
         if (in.error() != QFileDevice::NoError) throw IniFileError("cannot read " + path.toStdString());
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) throw IniFileError("cannot write " + path.toStdString());
-    const QByteArray updated = IniWriteValue(text, section, key, value);
-    if (out.write(updated) != updated.size() || !out.commit())
+    if (!WriteWholeFile(path, IniWriteValue(text, section, key, value)))
         throw IniFileError("cannot write " + path.toStdString());
 }

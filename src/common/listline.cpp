@@ -59,7 +59,9 @@ ListLineFormat::ListLineFormat(const RecordLayout& layout, std::initializer_list
             m_pieces.push_back({p.kind, -1, 0, p.text});
             m_fixedWidth += int(p.text.size());
         } else {
-            m_pieces.push_back({p.kind, fieldOf(layout, p.text), p.kind == LinePiece::Column ? std::max(0, p.width) : 0, QString()});
+            const bool fixed = p.kind == LinePiece::Column || p.kind == LinePiece::Joined;
+            m_pieces.push_back({p.kind, fieldOf(layout, p.text), fixed ? std::max(0, p.width) : 0, QString(),
+                                p.kind == LinePiece::Joined ? fieldOf(layout, p.second) : -1});
             m_fixedWidth += m_pieces.back().width;
         }
     }
@@ -79,6 +81,19 @@ QString ListLineFormat::build(const CardRecord& r) const
             out = std::copy(p.text.cbegin(), p.text.cend(), out);
             continue;
         }
+        if (p.kind == LinePiece::Joined) {
+            QChar* const end = out + p.width;
+            auto put = [&](std::string_view v) {
+                for (std::size_t i = 0; i < v.size() && out != end; ++i)
+                    *out++ = FromCp1252Char(static_cast<unsigned char>(v[i]));
+            };
+            put(trimmedBytes(storedBytes(r, p.field)));
+            put(" ");
+            put(trimmedBytes(storedBytes(r, p.second)));
+            std::fill(out, end, QChar(u' '));
+            out = end;
+            continue;
+        }
         std::string_view value = trimmedBytes(storedBytes(r, p.field));
         if (p.kind == LinePiece::Column && value.size() > std::size_t(p.width)) value = value.substr(0, std::size_t(p.width));
         for (char c : value) *out++ = FromCp1252Char(static_cast<unsigned char>(c));
@@ -86,6 +101,14 @@ QString ListLineFormat::build(const CardRecord& r) const
             out = std::fill_n(out, p.width - int(value.size()), QChar(u' '));
     }
     return line;
+}
+
+QString JoinedColumn(const QString& first, const QString& second, int width)
+{
+    if (width <= 0) return QString();
+    const QString joined = Trim(first) + QLatin1Char(' ') + Trim(second);
+    if (joined.size() >= width) return joined.left(width);
+    return joined + QString(width - joined.size(), QLatin1Char(' '));
 }
 
 CardMatcher::CardMatcher(const RecordLayout& layout, const std::vector<std::pair<QString, QString>>& criteria)

@@ -7,17 +7,28 @@
 #include <utility>
 #include <vector>
 
-// One piece of a list line: a field shown in a column of fixed width, a literal separator, or
-// the last field, shown whole.
+// One piece of a list line: a field shown in a column of fixed width, two fields joined in one
+// column, a literal separator, or the last field, shown whole.
 struct LinePiece {
-    enum Kind { Column, Separator, Last };
+    enum Kind { Column, Joined, Separator, Last };
     Kind kind;
-    QString text;  // field name (Column, Last) or the separator itself
-    int width;     // Column only
+    QString text;    // field name (Column, Joined, Last) or the separator itself
+    int width;       // Column and Joined only
+    QString second;  // Joined only: the second field's name
 };
-inline LinePiece LineColumn(const char* field, int width) { return {LinePiece::Column, QLatin1String(field), width}; }
-inline LinePiece LineSeparator(const QString& text) { return {LinePiece::Separator, text, 0}; }
-inline LinePiece LineLast(const char* field) { return {LinePiece::Last, QLatin1String(field), 0}; }
+inline LinePiece LineColumn(const char* field, int width) { return {LinePiece::Column, QLatin1String(field), width, {}}; }
+// The first field trimmed, one blank, the second field trimmed, in one column of the width; the
+// joined text is not trimmed again (an empty first field leaves a leading blank).
+inline LinePiece LineJoined(const char* first, const char* second, int width)
+{
+    return {LinePiece::Joined, QLatin1String(first), width, QLatin1String(second)};
+}
+inline LinePiece LineSeparator(const QString& text) { return {LinePiece::Separator, text, 0, {}}; }
+inline LinePiece LineLast(const char* field) { return {LinePiece::Last, QLatin1String(field), 0, {}}; }
+
+// The joined column of texts on screen: Trim(first) + " " + Trim(second), padded with blanks and
+// cut to width, not trimmed again.
+QString JoinedColumn(const QString& first, const QString& second, int width);
 
 // The list line of a window: each column holds its field trimmed, padded with blanks and cut to
 // the column width; separators stand as they are; the last field is trimmed and neither padded
@@ -34,6 +45,7 @@ private:
         int field;
         int width;
         QString text;
+        int second = -1;
     };
     const RecordLayout* m_layout;
     std::vector<Piece> m_pieces;

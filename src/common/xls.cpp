@@ -1,6 +1,6 @@
 #include "common/xls.h"
 #include "common/cp1252.h"
-#include <QSaveFile>
+#include "common/wholefile.h"
 #include <cstring>
 
 namespace {
@@ -158,10 +158,10 @@ QByteArray XlsBytes(const QString& worksheet, const std::vector<XlsColumn>& colu
 void WriteXls(const QString& path, const QString& worksheet, const std::vector<XlsColumn>& columns,
               int rows, const XlsCell& cell)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw XlsError("cannot create " + path.toStdString());
-    // An exception leaves the temporary file to QSaveFile, which removes it.
-    Out o(&file);
+    WholeFile file(path);
+    if (!file.open()) throw XlsError("cannot create " + path.toStdString());
+    // An exception leaves the temporary file to WholeFile, which removes it.
+    Out o(file.device());
     writeSheet(o, worksheet, columns, rows, cell);
     if (!file.commit()) throw XlsError("cannot write " + path.toStdString());
 }

@@ -6,7 +6,7 @@
 #include "shell/Crypt.h"
 #include "shell/Password.h"
 #include "shell/PasswordStore.h"
-#include "shell/Pictures.h"
+#include "common/ui/Pictures.h"
 #include "common/ui/WindowFrame.h"
 #include <QCloseEvent>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Crypt.h"
 #include "shell/PasswordStore.h"
-#include "shell/Pictures.h"
+#include "common/ui/Pictures.h"
 #include "shell/Start.h"
 #include "common/ui/WindowFrame.h"
 #include <QCloseEvent>

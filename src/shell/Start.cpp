@@ -47,6 +47,11 @@ void EndProgram()
 
 void setEndProgramHandler(std::function<void()> h) { endHandler() = std::move(h); }
 
+void RegisterWindows()
+{
+    RegisterSupplierWindows();
+}
+
 void createWindows()
 {
     for (auto it = created().rbegin(); it != created().rend(); ++it) delete it->data();
@@ -64,6 +69,7 @@ void createWindows()
     create(frmFlotta);
     create(frmScadenzario);
 
+    RegisterWindows();
     setStartScreen(frmAvvio);
     frmPassword->show();
 }

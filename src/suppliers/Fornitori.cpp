@@ -1,13 +1,14 @@
 #include "suppliers/Fornitori.h"
 #include "common/dates.h"
 #include "common/text.h"
+#include "common/ui/CardRegistry.h"
 #include "common/ui/CardWindow.h"
 #include "common/ui/FieldConventions.h"
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
-#include "shell/Guida.h"
-#include "shell/OpenURL.h"
+#include "common/ui/Guida.h"
+#include "common/ui/OpenURL.h"
 #include "suppliers/ExpFornitori.h"
 #include "suppliers/RicontattaFor.h"
 #include "suppliers/SchedaFornitore.h"
@@ -153,6 +154,7 @@ TfrmFornitori::TfrmFornitori(QWidget* parent) : StandingWindow(parent)
     s.accessErrorKind = Msg::Kind::Error;
     s.duplicateClears = {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03};
     m_card = new CardWindow(this, std::move(s));
+    RegisterCard(QStringLiteral("fornitori"), m_card);
 
     using namespace FieldRule;
     InstallFieldConventions({
@@ -525,12 +527,19 @@ void TfrmFornitori::btnEmailClick()
 }
 
 // Search window in supplier mode.
-void TfrmFornitori::cmdTrovaClick()
+void TfrmFornitori::cmdTrovaClick() { OpenSupplierSearch(this, QStringLiteral("fornitori")); }
+
+void OpenSupplierSearch(QWidget* parent, const QString& mode)
 {
-    auto* w = new TfrmTrovaFornitori(this);
-    w->lblMemory->setText(QStringLiteral("fornitori"));
-    runModal(w);
-    delete w;
+    TfrmTrovaFornitori w(parent);
+    w.lblMemory->setText(mode);
+    runModal(&w);
+}
+
+void RegisterSupplierWindows()
+{
+    if (frmFornitori) RegisterCard(QStringLiteral("fornitori"), frmFornitori->card());
+    RegisterPicker(QStringLiteral("TrovaFornitori"), OpenSupplierSearch);
 }
 
 // Suppliers to recontact.

@@ -123,3 +123,9 @@ private:
 };
 
 extern TfrmFornitori* frmFornitori;
+
+// The supplier search, modal over parent, with the caller mode in its lblMemory.
+void OpenSupplierSearch(QWidget* parent, const QString& mode);
+// Registers frmFornitori's card under "fornitori" and the supplier search as picker
+// "TrovaFornitori"; the start screen calls it once the standing windows exist.
+void RegisterSupplierWindows();

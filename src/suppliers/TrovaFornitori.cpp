@@ -2,10 +2,7 @@
 #include "common/listline.h"
 #include "common/record.h"
 #include "common/text.h"
-#include "suppliers/Fornitori.h"
-#include "warehouse/Magazzino.h"
-#include <QComboBox>
-#include <QLineEdit>
+#include "common/ui/CardRegistry.h"
 
 namespace {
 QString UltimaChiave;
@@ -42,15 +39,6 @@ ListWindowSetup Setup()
     return s;
 }
 
-// An edit or combo edit of a window, found by its name.
-void SetControlText(QWidget* window, const char* name, const QString& text)
-{
-    if (!window) return;
-    if (auto* edit = window->findChild<QLineEdit*>(QLatin1String(name)))
-        edit->setText(text);
-    else if (auto* combo = window->findChild<QComboBox*>(QLatin1String(name)))
-        combo->setEditText(text);
-}
 }  // namespace
 
 TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* parent) : ListWindow(Setup(), parent)
@@ -69,16 +57,16 @@ QString& TfrmTrovaFornitori::lastKey() { return UltimaChiave; }
 
 void TfrmTrovaFornitori::pick(const QString& mode, const CardRecord& r, int number)
 {
-    if (mode == QLatin1String("fornitori")) {
-        if (frmFornitori) frmFornitori->loadCard(r, number);
-    } else if (mode == QLatin1String("magazzino")) {
+    if (mode == QLatin1String("fornitori"))
+        LoadCardByMode(mode, r, number);
+    else if (mode == QLatin1String("magazzino"))
         PickSupplierIntoArticle(r);
-    }
 }
 
 void PickSupplierIntoArticle(const CardRecord& r)
 {
-    SetControlText(frmMagazzino, "txtFornitore", Trim(r.value(QStringLiteral("Ditta"))));
-    SetControlText(frmMagazzino, "txtRecapiti", Trim(r.value(QStringLiteral("Recapito"))));
-    SetControlText(frmMagazzino, "txtOrdine", Trim(r.value(QStringLiteral("Ordine"))));
+    const QString mode = QStringLiteral("magazzino");
+    WriteCardField(mode, "Fornitore", Trim(r.value(QStringLiteral("Ditta"))));
+    WriteCardField(mode, "Recapiti", Trim(r.value(QStringLiteral("Recapito"))));
+    WriteCardField(mode, "Ordine", Trim(r.value(QStringLiteral("Ordine"))));
 }

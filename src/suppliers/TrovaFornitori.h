@@ -23,6 +23,6 @@ protected:
 };
 
 // The supplier pick of the article card: writes the trimmed company name, contact and ordering
-// method of the card into frmMagazzino's txtFornitore, txtRecapiti and txtOrdine; nothing else of
-// the article card changes.
+// method of the card into the article card's Fornitore, Recapiti and Ordine fields; nothing else
+// of the article card changes.
 void PickSupplierIntoArticle(const CardRecord& r);

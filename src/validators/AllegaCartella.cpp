@@ -4,11 +4,8 @@
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
-#include "customers/Clienti.h"
-#include "fleet/Flotta.h"
-#include "shell/OpenURL.h"
-#include "suppliers/Fornitori.h"
-#include "warehouse/Magazzino.h"
+#include "common/ui/CardRegistry.h"
+#include "common/ui/OpenURL.h"
 #include <QEvent>
 #include <QFileDialog>
 #include <QFrame>
@@ -29,21 +26,20 @@ QString SystemFileChooser(QWidget* parent, const QString& title, const QString& 
     return QFileDialog::getOpenFileName(parent, title, QString(), filter);
 }
 
-const char* const kFileLabels[] = {"lblFile01", "lblFile02", "lblFile03"};
-const char* const kDescLabels[] = {"lblDesc01", "lblDesc02", "lblDesc03"};
+// The attachment fields of a card, slot by slot.
+const char* const kFileFields[] = {"File01", "File02", "File03"};
+const char* const kDescFields[] = {"Desc01", "Desc02", "Desc03"};
 
+// The caller modes whose cards carry attachments.
+bool IsAttachmentMode(const QString& mode)
+{
+    for (const char* m : {"fornitori", "magazzino", "flotta", "clienti"})
+        if (mode == QLatin1String(m)) return true;
+    return false;
 }
+}  // namespace
 
 void TfrmAllegaCartella::setFileChooser(FileChooser c) { chooser() = std::move(c); }
-
-QWidget* TfrmAllegaCartella::CardWindowFor(const QString& mode)
-{
-    if (mode == u"fornitori") return frmFornitori;
-    if (mode == u"magazzino") return frmMagazzino;
-    if (mode == u"flotta") return frmFlotta;
-    if (mode == u"clienti") return frmClienti;
-    return nullptr;
-}
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -201,15 +197,12 @@ void TfrmAllegaCartella::imgCancellaClick(int slot) { slotAt(slot).file->setText
 
 void TfrmAllegaCartella::btnApplicaClick()
 {
-    QWidget* card = CardWindowFor(Trim(lblMemory->text()));
-    if (!card) return;
-    auto write = [card](const char* label, QLineEdit* from) {
-        if (auto* l = card->findChild<QLabel*>(QLatin1String(label))) l->setText(Trim(from->text()));
-    };
+    const QString mode = Trim(lblMemory->text());
+    if (!IsAttachmentMode(mode) || !CardForMode(mode)) return;
     for (int i = 0; i < 3; ++i) {
         const Slot s = slotAt(i + 1);
-        write(kFileLabels[i], s.file);
-        write(kDescLabels[i], s.desc);
+        WriteCardField(mode, kFileFields[i], Trim(s.file->text()));
+        WriteCardField(mode, kDescFields[i], Trim(s.desc->text()));
     }
     close();
 }
@@ -218,18 +211,17 @@ void TfrmAllegaCartella::btnAnnullaClick() { close(); }
 
 void OpenAllegaCartella(QWidget* cardWindow, const QString& mode)
 {
-    auto* dialog = new TfrmAllegaCartella(cardWindow);
-    dialog->lblMemory->setText(mode);
-    auto label = [cardWindow](const char* name) {
-        const QLabel* l = cardWindow ? cardWindow->findChild<QLabel*>(QLatin1String(name)) : nullptr;
-        return l ? Trim(l->text()) : QString();
+    TfrmAllegaCartella dialog(cardWindow);
+    dialog.lblMemory->setText(mode);
+    const QString target = Trim(mode);
+    auto value = [&target](const char* field) {
+        return IsAttachmentMode(target) ? Trim(ReadCardField(target, field)) : QString();
     };
-    QLineEdit* files[] = {dialog->txtFile01, dialog->txtFile02, dialog->txtFile03};
-    QLineEdit* descs[] = {dialog->txtDesc01, dialog->txtDesc02, dialog->txtDesc03};
+    QLineEdit* files[] = {dialog.txtFile01, dialog.txtFile02, dialog.txtFile03};
+    QLineEdit* descs[] = {dialog.txtDesc01, dialog.txtDesc02, dialog.txtDesc03};
     for (int i = 0; i < 3; ++i) {
-        files[i]->setText(label(kFileLabels[i]));
-        descs[i]->setText(label(kDescLabels[i]));
+        files[i]->setText(value(kFileFields[i]));
+        descs[i]->setText(value(kDescFields[i]));
     }
-    runModal(dialog);
-    delete dialog;
+    runModal(&dialog);
 }

@@ -9,7 +9,8 @@ class QPushButton;
 class PictureCommand;
 
 // The attachment dialog: up to three files of a card, each a path and a description. The
-// caller mode in lblMemory names the card window that "Applica e chiudi" writes into.
+// caller mode in lblMemory ("fornitori", "magazzino", "flotta" or "clienti") names the card
+// window that "Applica e chiudi" writes into, by record field name.
 class TfrmAllegaCartella : public QDialog {
     Q_OBJECT
 public:
@@ -49,9 +50,6 @@ public:
     using FileChooser = std::function<QString(QWidget* parent, const QString& title, const QString& filter)>;
     static void setFileChooser(FileChooser chooser);
 
-    // The card window that a caller mode writes into; null for an unknown mode.
-    static QWidget* CardWindowFor(const QString& mode);
-
 private:
     struct Slot {
         QLineEdit* file;
@@ -61,6 +59,6 @@ private:
     Slot slotAt(int slot) const;
 };
 
-// Opens the attachment dialog for a card window: the mode word, and the card window's six
-// hidden labels lblFile01..03 / lblDesc01..03 trimmed into the dialog's fields.
+// Opens the attachment dialog over a card window: the mode word, and the trimmed attachment
+// fields File01..03 / Desc01..03 of the card registered for that mode into the dialog's fields.
 void OpenAllegaCartella(QWidget* cardWindow, const QString& mode);

@@ -6,7 +6,7 @@
 #include "common/ui/Modal.h"
 #include "common/ui/Msg.h"
 #include "common/xls.h"
-#include "shell/OpenURL.h"
+#include "common/ui/OpenURL.h"
 #include "suppliers/ExpFornitori.h"
 #include <QApplication>
 #include <QFile>

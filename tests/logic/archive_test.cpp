@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -107,6 +110,48 @@ TEST_F(Archive, EmptyFileHasNoRecordsAndStaysEmpty)
     EXPECT_EQ(onDisk().size(), 0);
 }
 
+// Two copies of the program saving new cards at once: every card is in the archive once, at
+// the number its save reported.
+TEST_F(Archive, TwoProcessesAppendingAtOnceLoseNoCard)
+{
+    constexpr int kPerProcess = 400;
+    archive().touch();
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    pid_t children[2];
+    for (int p = 0; p < 2; ++p) {
+        children[p] = ::fork();
+        ASSERT_GE(children[p], 0);
+        if (children[p] == 0) {
+            char c;
+            if (::read(go[0], &c, 1) != 1) ::_exit(3);
+            int code = 0;
+            try {
+                CardArchive a = archive();
+                for (int i = 0; i < kPerProcess && code == 0; ++i) {
+                    const QString name = QStringLiteral("%1-%2").arg(p).arg(i);
+                    if (a.read(a.append(card(name))).value(0) != name) code = 2;
+                }
+            } catch (const ArchiveError&) {
+                code = 1;
+            }
+            ::_exit(code);
+        }
+    }
+    ::close(go[0]);
+    ASSERT_EQ(::write(go[1], "go", 2), 2);  // both start together
+    ::close(go[1]);
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    std::set<QString> names;
+    archive().scan([&](int, const CardRecord& r) { names.insert(r.value(0)); });
+    EXPECT_EQ(archive().count(), 2 * kPerProcess);
+    EXPECT_EQ(names.size(), size_t(2 * kPerProcess));
+}
+
 TEST_F(Archive, ScanVisitsEveryRecordInOrderAcrossReadChunks)
 {
     // More records than one read chunk holds.
@@ -121,6 +166,42 @@ TEST_F(Archive, ScanVisitsEveryRecordInOrderAcrossReadChunks)
         ++expected;
     });
     EXPECT_EQ(expected, n + 1);
+}
+
+// The file changes between two chunks of a scan: a shrunk file is the access error, a grown one
+// gives the records that were there when the scan began.
+TEST_F(Archive, FileThatChangesDuringAScan)
+{
+    const int n = 800;  // several read chunks
+    QByteArray all;
+    for (int k = 1; k <= n; ++k) all += card(QString::number(k)).bytes();
+    const struct { const char* what; qint64 newSize; bool fails; } cases[] = {
+        {"truncated to nothing", 0, true},
+        {"cut inside a record", qint64(n - 1) * kSize + 7, true},
+        {"grown by two records", qint64(n + 2) * kSize, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(QStringLiteral("Fornitori.pro"), all);
+        bool changed = false;
+        setScanChunkHook([&] {
+            if (!changed) changed = QFile::resize(filePath(QStringLiteral("Fornitori.pro")), c.newSize);
+        });
+        int visited = 0;
+        bool failed = false;
+        try {
+            archive().scan([&](int number, const CardRecord& r) {
+                ASSERT_EQ(r.value(0), QString::number(number));
+                ++visited;
+            });
+        } catch (const ArchiveError&) {
+            failed = true;
+        }
+        setScanChunkHook(nullptr);
+        ASSERT_TRUE(changed);
+        EXPECT_EQ(failed, c.fails);
+        if (!c.fails) EXPECT_EQ(visited, n);
+    }
 }
 
 TEST_F(Archive, RecordsCopiedDuringAScanOutliveIt)

@@ -214,3 +214,26 @@ TEST(FindNext, SameKeyWalksThroughEveryMatchAndWrapsNewKeyRestarts)
     EXPECT_EQ(FindNext(items, sel, "ROSSI ", last), -1);  // a new key, with its blank
     EXPECT_EQ(FindNext(items, 5, "rossi", last), 1);      // new again: from the top
 }
+
+TEST(ListLine, JoinedColumnTrimsEachPartButNotTheJoinedText)
+{
+    const ListLineFormat format(ArticoloLayout(), {LineJoined("Marca", "Modello", 10), LineSeparator("|")});
+    const struct { const char* brand; const char* model; const char* column; } cases[] = {
+        {"Fiat", "Punto", "Fiat Punto"},
+        {"  Fiat ", " Uno ", "Fiat Uno  "},
+        {"", "Punto", " Punto    "},         // an empty brand leaves the leading blank
+        {"Fiat", "", "Fiat      "},
+        {"", "", "          "},
+        {"Volkswagen", "Golf", "Volkswagen"},  // cut to the width, blank and model included
+        {"Alfa Romeo", "", "Alfa Romeo"},
+        {"Forlì", "è", "Forlì è   "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        CardRecord r(ArticoloLayout());
+        r.setValue("Marca", QString::fromUtf8(c.brand));
+        r.setValue("Modello", QString::fromUtf8(c.model));
+        EXPECT_EQ(format.build(r), QString::fromUtf8(c.column) + "|");
+        EXPECT_EQ(JoinedColumn(QString::fromUtf8(c.brand), QString::fromUtf8(c.model), 10), QString::fromUtf8(c.column));
+    }
+}

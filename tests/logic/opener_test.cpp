@@ -1,4 +1,4 @@
-#include "shell/OpenURL.h"
+#include "common/ui/OpenURL.h"
 #include <gtest/gtest.h>
 
 // The opener gets the caller's target as one argument: the enclosing double quotes the caller

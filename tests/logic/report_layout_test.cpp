@@ -63,7 +63,9 @@ TEST_F(CardSheetLayout, ObjectsSitOnOnePortraitA4Page)
         ExpectRect(page, cap, QRectF(3, top, 52, 6));
         ExpectRect(page, val, QRectF(60, top, 128, 6));
         EXPECT_EQ(page.find(cap)->text, QStringLiteral("Caption %1:").arg(i));
-        EXPECT_EQ(page.find(val)->text, QStringLiteral("value %1").arg(i)) << "values print trimmed";
+        // Values print as given, blanks kept (a row composed of parts keeps its blanks); only
+        // control characters become blanks.
+        EXPECT_EQ(page.find(val)->text, QStringLiteral("  value %1  ").arg(i));
     }
     EXPECT_NEAR(page.find("txtCampo24")->rect.y(), 254, 1e-9);
     EXPECT_EQ(page.find("txtTitolo")->text, "SCHEDA ANAGRAFICA FORNITORE");

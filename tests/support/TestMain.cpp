@@ -1,3 +1,4 @@
+#include "shell/Start.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,5 +8,6 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    RegisterWindows();
     return RUN_ALL_TESTS();
 }

@@ -2,7 +2,7 @@
 #include "common/ProgramFolder.h"
 #include "common/dates.h"
 #include "common/ui/Modal.h"
-#include "shell/OpenURL.h"
+#include "common/ui/OpenURL.h"
 #include "validators/AllegaCartella.h"
 #include <QDialog>
 #include <QFile>

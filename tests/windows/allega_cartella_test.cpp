@@ -1,4 +1,6 @@
 #include "TestSupport.h"
+#include "common/ui/CardRegistry.h"
+#include "common/ui/CardWindow.h"
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
@@ -18,7 +20,8 @@ const char* const kLabels[] = {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02
 
 QLabel* Label(QWidget* w, const char* name) { return w->findChild<QLabel*>(QLatin1String(name)); }
 
-// The four card windows, with their six hidden labels (added where a window has no card yet).
+// The four card windows, with their six hidden labels; a window that has no card yet gets a
+// stand-in card of its record layout bound to those labels.
 class AllegaCartella : public ProgramFixture {
 protected:
     void SetUp() override
@@ -29,9 +32,21 @@ protected:
         frmMagazzino = new TfrmMagazzino;
         frmFlotta = new TfrmFlotta;
         frmClienti = new TfrmClienti;
-        for (QWidget* w : windows())
-            for (const char* name : kLabels)
-                if (!Label(w, name)) make<QLabel>(w, name)->hide();
+        const std::tuple<const char*, QWidget*, const RecordLayout*> cards[] = {
+            {"magazzino", frmMagazzino, &ArticoloLayout()},
+            {"flotta", frmFlotta, &AutomezzoLayout()},
+            {"clienti", frmClienti, &ClienteLayout()}};
+        for (const auto& [mode, w, layout] : cards) {
+            if (CardForMode(QLatin1String(mode))) continue;
+            CardWindowSetup s;
+            s.layout = layout;
+            for (const char* name : kLabels) {
+                QLabel* l = make<QLabel>(w, name);
+                l->hide();
+                s.bindings.push_back({name + 3, l});  // "lblFile01" binds "File01"
+            }
+            RegisterCard(QLatin1String(mode), new CardWindow(w, std::move(s)));
+        }
     }
     void TearDown() override
     {

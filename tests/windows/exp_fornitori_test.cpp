@@ -1,7 +1,8 @@
+#include "FullDisk.h"
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/ui/Modal.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 #include "suppliers/ExpFornitori.h"
 #include "suppliers/Fornitori.h"
 #include <QDir>
@@ -334,6 +335,20 @@ TEST_F(ExpFornitori, TargetThatCannotBeWrittenGivesThePlainError)
     EXPECT_EQ(readFile(QStringLiteral("Fornitori.xls")), QByteArray("file di prima"));
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"Fornitori.pro", "Fornitori.xls"}));
+}
+
+// A small export fits in the write buffer and fails only when flushed: still the error.
+TEST_F(ExpFornitori, SmallExportOnAFullDiskKeepsTheOldFile)
+{
+    FullDisk disk(folder());
+    addCards({{{"Ditta", "Rossi"}}});
+    writeFile(QStringLiteral("Fornitori.xls"), "file di prima");
+    disk.fill();
+    withWindow([&](TfrmExpFornitori& w) { clickExport(w); });
+    ASSERT_EQ(kinds(), (std::vector<Msg::Kind>{Msg::Kind::Confirmation, Msg::Kind::Plain}));
+    EXPECT_EQ(messages[1].text, kError);
+    EXPECT_EQ(readFile(QStringLiteral("Fornitori.xls")), QByteArray("file di prima"));
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(ExpFornitori, HelpAndExit)

@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "PdfRead.h"
 #include "TestSupport.h"
 #include "common/report/Report.h"
@@ -127,6 +128,18 @@ TEST_F(ReportOutput, UnwritablePdfGivesTheErrorAndKeepsTheOldFile)
         EXPECT_TRUE(opened.isEmpty());
         EXPECT_EQ(readFile("Vecchio.pdf"), old);
         EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Vecchio.pdf"});
+    }
+    {   // a full disk: the sheet fits in the write buffer and fails only when flushed
+        messages.clear();
+        const QByteArray old = "%PDF-1.3 a sheet on a full disk";
+        FullDisk disk(folder());
+        writeFile("Pieno.pdf", old);
+        disk.fill();
+        ExportCardSheetPdf(Sheet(), "Pieno.pdf");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, kFailed);
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_EQ(readFile("Pieno.pdf"), old);
     }
 }
 

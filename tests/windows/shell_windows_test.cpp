@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "TestSupport.h"
 #include "common/ProgramFolder.h"
 #include "common/ui/Modal.h"
@@ -8,8 +9,8 @@
 #include "fleet/Flotta.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
-#include "shell/Guida.h"
-#include "shell/LinkLabel.h"
+#include "common/ui/Guida.h"
+#include "common/ui/LinkLabel.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
 #include "shell/Start.h"
@@ -278,6 +279,24 @@ TEST_F(ShellWindows, SuccessfulChangeRewritesOnlyTheValueAndReturnsToAnEmptyLogi
     EXPECT_EQ(messages.back().text, kWrongPassword);
     typeLogin(QStringLiteral("NuOvA"));
     EXPECT_TRUE(frmAvvio->isVisible());
+}
+
+// A change that cannot be written out is an error, and the old password still opens.
+TEST_F(ShellWindows, ChangeOnAFullDiskKeepsTheStoreAndTheOldPassword)
+{
+    FullDisk disk(folder());
+    writeFile("unins000.dll", kFirstAccessStore);
+    disk.fill();
+    frmPassword->btnCambiaPassword->click();
+    fillChange(QStringLiteral("girasolebianco"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    frmCambiaPassword->cmdOK->click();
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, Msg::Kind::Plain);
+    EXPECT_EQ(messages[0].text, kChangeError);
+    EXPECT_EQ(readFile("unins000.dll"), kFirstAccessStore);
+    frmCambiaPassword->close();
+    login();
 }
 
 TEST_F(ShellWindows, TilesShowTheirWindowAndClosingItReturnsToTheStartScreen)

@@ -7,7 +7,8 @@
 #include "suppliers/Fornitori.h"
 #include "suppliers/RicontattaFor.h"
 #include "suppliers/TrovaFornitori.h"
-#include "warehouse/Magazzino.h"
+#include "common/ui/CardRegistry.h"
+#include "common/ui/CardWindow.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -199,11 +200,13 @@ TEST_F(SupplierLists, TwoCardsWithEqualLinesLoadTheLaterOne)
 TEST_F(SupplierLists, UnknownModeLoadsNothingAndStoreModeWritesOnlyTheArticleSupplier)
 {
     addCard({{"Ditta", "Rossi Srl"}, {"Recapito", "02 555"}, {"Ordine", "via e-mail"}, {"Note", "n"}});
-    TfrmMagazzino store;
-    frmMagazzino = &store;
-    // The article card's three supplier fields and one that must not change.
-    for (const char* name : {"txtFornitore", "txtRecapiti", "txtOrdine", "txtCodice"})
-        if (!store.findChild<QLineEdit*>(name)) make<QLineEdit>(&store, name);
+    // An article card of the three supplier fields and one that must not change.
+    QWidget store;
+    CardWindowSetup setup;
+    setup.layout = &ArticoloLayout();
+    for (const char* field : {"Fornitore", "Recapiti", "Ordine", "Codice"})
+        setup.bindings.push_back({field, make<QLineEdit>(&store, ("txt" + std::string(field)).c_str())});
+    RegisterCard(QStringLiteral("magazzino"), new CardWindow(&store, std::move(setup)));
     store.findChild<QLineEdit*>("txtCodice")->setText("ART-1");
     w->txtDitta->setText("in corso");
 
@@ -231,7 +234,6 @@ TEST_F(SupplierLists, UnknownModeLoadsNothingAndStoreModeWritesOnlyTheArticleSup
     EXPECT_EQ(store.findChild<QLineEdit*>("txtOrdine")->text(), "via e-mail");
     EXPECT_EQ(store.findChild<QLineEdit*>("txtCodice")->text(), "ART-1");
     EXPECT_EQ(w->txtDitta->text(), "in corso");
-    frmMagazzino = nullptr;
 }
 
 TEST_F(SupplierLists, RecontactListShowsOnlyFlaggedCardsEndingWithTheirIssues)

@@ -1,7 +1,6 @@
 #include "common/report/PageModel.h"
 #include "common/dates.h"
 #include "common/report/TextMetrics.h"
-#include "common/text.h"
 
 namespace report {
 
@@ -51,7 +50,7 @@ void FillCardSheet(CardSheetTemplate& t, const CardSheet& sheet)
     for (int i = 1; i <= kCardRows; ++i) {
         const bool has = i <= sheet.rows.size();
         if (ReportObject* o = t.find(CaptionName(i))) o->text = has ? sheet.rows.at(i - 1).first : QString();
-        if (ReportObject* o = t.find(ValueName(i))) o->text = has ? Trim(sheet.rows.at(i - 1).second) : QString();
+        if (ReportObject* o = t.find(ValueName(i))) o->text = has ? sheet.rows.at(i - 1).second : QString();
     }
     if (ReportObject* o = t.find(QStringLiteral("txtCalce"))) o->text = CardSheetFooter(Now());
 }

@@ -21,8 +21,9 @@ struct ReportDocument {
     QList<ReportPage> pages;
 };
 
-// Fill steps of the card sheet: portrait page, title, captions and trimmed values by object
-// name, footer with the date and time of now.
+// Fill steps of the card sheet: portrait page, title, captions and values by object name, the
+// values as given (a window trims the parts of its rows itself, so a row composed of parts
+// keeps its blanks), footer with the date and time of now.
 void FillCardSheet(CardSheetTemplate& t, const CardSheet& sheet);
 ReportDocument PrepareCardSheet(const CardSheetTemplate& t);
 ReportDocument LayoutCardSheet(const CardSheet& sheet);          // fill and prepare

@@ -3,15 +3,15 @@
 #include "common/report/PageModel.h"
 #include "common/report/PaintRenderer.h"
 #include "common/report/PdfRenderer.h"
+#include "common/wholefile.h"
 #include "common/ui/Modal.h"
 #include "common/ui/Msg.h"
-#include "shell/OpenURL.h"
+#include "common/ui/OpenURL.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 using namespace report;
 
@@ -30,19 +30,6 @@ void PrintThroughDialog(QWidget* owner, const ReportDocument& doc)
     QPrintDialog dialog(&printer, owner);
     dialog.setMinMax(1, int(doc.pages.size()));
     if (runModal(&dialog) == QDialog::Accepted) PaintDocument(&printer, doc);
-}
-
-// Writes the file whole through a temporary file in the same folder renamed over the old one,
-// so a failure leaves the old file as it was.
-bool WriteWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 }  // namespace
@@ -74,7 +61,7 @@ void ExportCardSheetPdf(const CardSheet& sheet, const QString& fileName)
 {
     const QString path = programFolder() + fileName;
     const QByteArray bytes = PdfBytes(LayoutCardSheet(sheet), pdfScheda());
-    if (bytes.isEmpty() || !WriteWhole(path, bytes)) {
+    if (bytes.isEmpty() || !WriteWholeFile(path, bytes)) {
         Msg::plain(QString::fromUtf8(kPdfFailed));
         return;
     }

@@ -31,6 +31,29 @@ CardWindow::CardWindow(QObject* owner, CardWindowSetup setup) : QObject(owner), 
     }
 }
 
+QWidget* CardWindow::control(const char* field) const
+{
+    for (const CardBinding& b : m_setup.bindings)
+        if (qstrcmp(b.field, field) == 0) return b.control;
+    throw std::logic_error(std::string("card window binds no field ") + field);
+}
+
+void CardWindow::writeField(const char* field, const QString& text)
+{
+    QWidget* c = control(field);
+    if (auto* chk = qobject_cast<QCheckBox*>(c))
+        chk->setChecked(text == kFlagYes);
+    else
+        SetFieldText(c, text);
+}
+
+QString CardWindow::fieldText(const char* field) const
+{
+    const QWidget* c = control(field);
+    if (auto* chk = qobject_cast<const QCheckBox*>(c)) return chk->isChecked() ? kFlagYes : kFlagNo;
+    return FieldText(c);
+}
+
 QString CardWindow::position() const { return m_setup.position->text(); }
 void CardWindow::setPosition(const QString& p) { m_setup.position->setText(p); }
 

@@ -60,6 +60,12 @@ public:
     void save();
     void duplicate();
 
+    // The control bound to a record field; a field that is not bound throws std::logic_error.
+    QWidget* control(const char* field) const;
+    // Writes text into the control bound to field (a check box takes "S\u00EC" as checked).
+    void writeField(const char* field, const QString& text);
+    QString fieldText(const char* field) const;
+
     QString position() const;
     const CardWindowSetup& setup() const { return m_setup; }
 

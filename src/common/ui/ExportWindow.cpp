@@ -6,8 +6,8 @@
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
 #include "common/xls.h"
-#include "shell/Guida.h"
-#include "shell/OpenURL.h"
+#include "common/ui/Guida.h"
+#include "common/ui/OpenURL.h"
 #include <QAbstractItemDelegate>
 #include <QFrame>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include <QSize>
 #include <QString>
 
-// The shell's own pictures, drawn in code.
+// The program's own pictures (start screen, login, help), drawn in code.
 namespace ShellPictures {
 enum class Tile { Automezzi, Clienti, Fornitori, Magazzino, Inventario, Scadenzario };
 

@@ -1,11 +1,11 @@
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 #include "common/ProgramFolder.h"
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
-#include "shell/LinkLabel.h"
-#include "shell/OpenURL.h"
-#include "shell/Pictures.h"
+#include "common/ui/LinkLabel.h"
+#include "common/ui/OpenURL.h"
+#include "common/ui/Pictures.h"
 #include "common/ui/WindowFrame.h"
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "shell/LinkLabel.h"
+#include "common/ui/LinkLabel.h"
 #include <QMouseEvent>
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)

@@ -1,0 +1,148 @@
+#include "common/numbers.h"
+#include "common/text.h"
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The C locale, whatever the process's numeric locale is.
+locale_t cLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return c;
+}
+
+}  // namespace
+
+bool ParseNumber(const QString& text, double& value)
+{
+    int i = 0, n = int(text.size());
+    while (i < n && text[i] == u' ') ++i;
+    while (n > i && text[n - 1] == u' ') --n;
+
+    std::string ascii;  // the same number with a decimal point
+    ascii.reserve(std::size_t(n - i));
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) ascii += char(text[i++].unicode());
+    int digits = 0;
+    bool comma = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (isDigit(c)) {
+            ascii += char(c.unicode());
+            ++digits;
+        } else if (c == u',' && !comma) {
+            ascii += '.';
+            comma = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return false;
+    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
+        ascii += 'e';
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-')) ascii += char(text[i++].unicode());
+        int expDigits = 0;
+        for (; i < n && isDigit(text[i]); ++i, ++expDigits) ascii += char(text[i].unicode());
+        if (expDigits == 0) return false;
+    }
+    if (i != n) return false;
+
+    const double v = strtod_l(ascii.c_str(), nullptr, cLocale());
+    if (!std::isfinite(v)) return false;  // too large for a double
+    value = v;
+    return true;
+}
+
+double StrToNumber(const QString& text)
+{
+    double v = 0;
+    if (!ParseNumber(text, v)) throw NumberError("not a number: " + text.toStdString());
+    return v;
+}
+
+QString FormatNumber(double x)
+{
+    if (!std::isfinite(x)) throw NumberError("not a finite number");
+    if (x == 0) return QStringLiteral("0");
+
+    // d.dddddddddddddde±x: the 15 significant digits and the exponent after rounding.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
+    const std::string s(buf, res.ptr);
+    const bool negative = s[0] == '-';
+    const std::size_t start = negative ? 1 : 0;
+    const std::size_t e = s.find('e');
+    std::string digits = s.substr(start, 1) + s.substr(start + 2, e - start - 2);
+    const int exponent = std::atoi(s.c_str() + e + 1);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out = negative ? "-" : "";
+    if (exponent >= -5 && exponent < 15) {
+        if (exponent < 0) {
+            out += "0," + std::string(std::size_t(-exponent - 1), '0') + digits;
+        } else {
+            const std::size_t whole = std::size_t(exponent) + 1;
+            if (digits.size() <= whole) {
+                out += digits + std::string(whole - digits.size(), '0');
+            } else {
+                out += digits.substr(0, whole) + "," + digits.substr(whole);
+            }
+        }
+    } else {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) out += "," + digits.substr(1);
+        out += "E" + std::to_string(exponent);
+    }
+    return QString::fromLatin1(out.c_str());
+}
+
+double Rounder(double x, int n)
+{
+    long double f = 1;
+    for (int i = 0; i < n; ++i) f *= 10;
+    const long double t = static_cast<long double>(x) * f + 0.5L;
+    return static_cast<double>(std::floor(t) / f);
+}
+
+QString FixDecimals(const QString& text)
+{
+    QString s = text;
+    if (!s.contains(u',')) s += QStringLiteral(",00");
+    const QString t = Trim(s);
+    if (t.isEmpty() || t == QStringLiteral(",")) s = QStringLiteral("0,00");
+    if (s.startsWith(u',')) s = QStringLiteral("0") + Trim(s);
+    if (s.endsWith(u',')) s = Trim(s) + QStringLiteral("00");
+    const QString tail = RightStr(s, 2);
+    if (tail.size() == 2 && tail[0] == u',' && isDigit(tail[1])) s = Trim(s) + QStringLiteral("0");
+    return s;
+}
+
+QString MoneyExit(const QString& text)
+{
+    if (Trim(text).isEmpty()) return QStringLiteral("0,00");
+    double v = 0;
+    if (!ParseNumber(text, v)) return QStringLiteral("0,00");
+    const double r = Rounder(v, 4);
+    if (!std::isfinite(r)) return QStringLiteral("0,00");
+    return FixDecimals(FormatNumber(r));
+}
+
+QString WholeExit(const QString& text)
+{
+    if (Trim(text).isEmpty()) return QStringLiteral("0");
+    double v = 0;
+    if (!ParseNumber(text, v)) return QStringLiteral("0");
+    const double r = Rounder(v, 0);
+    if (!std::isfinite(r)) return QStringLiteral("0");
+    const QString s = FormatNumber(r);
+    const QString t = Trim(s);
+    if (t == QStringLiteral(",") || s.startsWith(u',') || s.endsWith(u',')) return QStringLiteral("0");
+    return s;
+}

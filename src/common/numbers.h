@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+// Number text of the cards: the decimal comma, no grouping, 15 significant digits.
+
+// A text that is not a number, or a computation whose result is not a finite number.
+class NumberError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads text as a number: blanks around it, an optional sign, digits with at most one comma
+// (at least one digit), an optional exponent ("E" or "e", optional sign, digits). False for
+// anything else ("1.5", "", ",", "inf") and for a value too large for a double.
+bool ParseNumber(const QString& text, double& value);
+// The same; throws NumberError on failure.
+double StrToNumber(const QString& text);
+
+// x rounded to 15 significant digits, without trailing zeros, in fixed notation when it is 0 or
+// its magnitude is at least 1E-5 and below 1E15, else as mantissa + "E" + exponent ("1E15",
+// "9E-6", "1,5E20"). Never "-0". Throws NumberError for infinity and NaN.
+QString FormatNumber(double x);
+
+// x rounded to n decimals, halves upward: floor(x * 10^n + 0.5) / 10^n in extended precision,
+// with the factor 1 for n <= 0. Rounder(-2.5, 0) is -2; Rounder(2.675, 2) is 2.67, since 2.675
+// has no exact double.
+double Rounder(double x, int n);
+
+// Completes a money text to at least two decimals: "12" -> "12,00", ",5" -> "0,50",
+// "7," -> "7,00", "" and "," -> "0,00"; two or more decimals stay as they are.
+QString FixDecimals(const QString& text);
+
+// A money field left by the focus: empty -> "0,00"; else rounded to 4 decimals and completed by
+// FixDecimals; a text that is not a number -> "0,00".
+QString MoneyExit(const QString& text);
+
+// A whole-number field left by the focus: empty -> "0"; else rounded to a whole number (halves
+// upward); a text that is not a number -> "0".
+QString WholeExit(const QString& text);

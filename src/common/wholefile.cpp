@@ -1,0 +1,28 @@
+#include "common/wholefile.h"
+
+WholeFile::WholeFile(const QString& path) : m_file(path) { m_file.setDirectWriteFallback(true); }
+
+bool WholeFile::open() { return m_file.open(QIODevice::WriteOnly); }
+
+bool WholeFile::write(QByteArrayView bytes)
+{
+    if (m_failed || m_file.write(bytes.data(), bytes.size()) != bytes.size()) m_failed = true;
+    return !m_failed;
+}
+
+bool WholeFile::commit()
+{
+    if (!m_file.isOpen()) return false;
+    if (m_failed || !m_file.flush() || m_file.error() != QFileDevice::NoError) {
+        m_file.cancelWriting();
+        m_file.commit();  // with the writing cancelled this only discards the temporary file
+        return false;
+    }
+    return m_file.commit();
+}
+
+bool WriteWholeFile(const QString& path, QByteArrayView bytes)
+{
+    WholeFile file(path);
+    return file.open() && file.write(bytes) && file.commit();
+}
