@@ -50,6 +50,7 @@ void setEndProgramHandler(std::function<void()> h) { endHandler() = std::move(h)
 void RegisterWindows()
 {
     RegisterSupplierWindows();
+    RegisterWarehouseWindows();
 }
 
 void createWindows()

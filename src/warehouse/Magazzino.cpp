@@ -2,13 +2,14 @@
 #include "common/dates.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "common/ui/CardRegistry.h"
 #include "common/ui/CardWindow.h"
 #include "common/ui/FieldConventions.h"
+#include "common/ui/Guida.h"
 #include "common/ui/Modal.h"
+#include "common/ui/OpenURL.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
-#include "shell/Guida.h"
-#include "shell/OpenURL.h"
 #include "validators/AllegaCartella.h"
 #include "warehouse/DatiPneumatici.h"
 #include "warehouse/Giacenza.h"
@@ -45,6 +46,7 @@ const QString TfrmMagazzino::kWebFailed = QStringLiteral(
 const QString TfrmMagazzino::kWebSearchAddress = QStringLiteral("https://www.google.com/search?q=");
 
 namespace {
+const QString kMode = QStringLiteral("magazzino");
 const QString kZeroMoney = QStringLiteral("0,00");
 const QString kZero = QStringLiteral("0");
 
@@ -105,6 +107,7 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent) : StandingWindow(parent)
         for (QLineEdit* e : {txtPercIva, txtGiacenza, txtSottoscorta}) e->setText(kZero);
     };
     m_card = new CardWindow(this, std::move(s));
+    RegisterCard(kMode, m_card);
 
     using namespace FieldRule;
     InstallFieldConventions({
@@ -425,7 +428,7 @@ void TfrmMagazzino::cmdWebClick()
 void TfrmMagazzino::cmdTrovaClick()
 {
     TfrmTrovaMagazzino w(this);
-    w.lblMemory->setText(QStringLiteral("magazzino"));
+    w.lblMemory->setText(kMode);
     runModal(&w);
 }
 
@@ -438,12 +441,14 @@ void TfrmMagazzino::cmdSottoscortaClick()
 // The article export window comes with the inventory.
 void TfrmMagazzino::cmdEsportaClick() {}
 
-void TfrmMagazzino::impFornitoreClick()
-{
-    // TODO registry: OpenPicker("TrovaFornitori", this, "magazzino")
-}
+void TfrmMagazzino::impFornitoreClick() { OpenPicker(QStringLiteral("TrovaFornitori"), this, kMode); }
 
-void TfrmMagazzino::cmdFileClick() { OpenAllegaCartella(this, QStringLiteral("magazzino")); }
+void TfrmMagazzino::cmdFileClick() { OpenAllegaCartella(this, kMode); }
 void TfrmMagazzino::cmdStampaClick() { PrintCardSheet(this, ArticleCardSheet(*this)); }
 void TfrmMagazzino::cmdPDFClick() { ExportCardSheetPdf(ArticleCardSheet(*this), kSchedaArticoloPdf); }
 void TfrmMagazzino::cmdGuidaClick() { ShowHelp(this, kMagazzinoHelpTitle, MagazzinoHelpParagraphs()); }
+
+void RegisterWarehouseWindows()
+{
+    if (frmMagazzino) RegisterCard(kMode, frmMagazzino->card());
+}

@@ -130,3 +130,6 @@ private:
 };
 
 extern TfrmMagazzino* frmMagazzino;
+
+// Registers frmMagazzino's card under the caller mode "magazzino".
+void RegisterWarehouseWindows();

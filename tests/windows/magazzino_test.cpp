@@ -3,9 +3,14 @@
 #include "common/archive.h"
 #include "common/ui/PictureCommand.h"
 #include "warehouse/Magazzino.h"
+#include "common/ui/ListWindow.h"
+#include "common/ui/Modal.h"
+#include "suppliers/Fornitori.h"
+#include "validators/AllegaCartella.h"
 #include "warehouse/SchedaArticolo.h"
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -349,4 +354,57 @@ TEST_F(MagazzinoWindow, CardSheetRowsFollowTheSheetsOwnOrder)
                                                            "successo.\r\n\r\nSi vuole aprire il file?")}});
     EXPECT_TRUE(readFile("Articolo.pdf").startsWith("%PDF"));
     EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(MagazzinoWindow, SupplierPickerAndAttachmentsWriteOnlyTheirFields)
+{
+    RegisterSupplierWindows();
+    CardRecord supplier(FornitoreLayout());
+    supplier.setValue("Ditta", "Rossi Srl");
+    supplier.setValue("Recapito", "02 555");
+    supplier.setValue("Ordine", "via e-mail");
+    CardArchive("Fornitori.pro", FornitoreLayout()).append(supplier);
+    addArticle({{"Codice", "A"}});
+    addArticle({{"Codice", "B"}, {"Fornitore", "vecchio"}, {"Cartella", "/c"}, {"File01", "/old"}});
+    click(w->cmdUltimo);
+    ASSERT_EQ(w->lblPosizione->text(), "2");
+
+    bool picked = false;
+    setModalHandler([&](QDialog* d) {
+        auto* s = qobject_cast<ListWindow*>(d);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->lblMemory->text(), "magazzino");
+        s->btnCercaClick();
+        s->lstRecords->setCurrentRow(0);
+        s->lstRecordsDblClick();
+        picked = true;
+    });
+    click(w->impFornitore);
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(w->txtFornitore->text(), "Rossi Srl");
+    EXPECT_EQ(w->txtRecapiti->text(), "02 555");
+    EXPECT_EQ(w->txtOrdine->text(), "via e-mail");
+    EXPECT_EQ(w->txtCodice->text(), "B");
+    EXPECT_EQ(w->lblPosizione->text(), "2");
+
+    setModalHandler([&](QDialog* d) {
+        auto* a = qobject_cast<TfrmAllegaCartella*>(d);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->lblMemory->text(), "magazzino");
+        EXPECT_EQ(a->txtFile01->text(), "/old");
+        a->txtFile02->setText(" /new ");
+        a->txtDesc02->setText("nuovo");
+        a->btnApplicaClick();
+    });
+    click(w->cmdFile);
+    EXPECT_EQ(w->lblFile01->text(), "/old");
+    EXPECT_EQ(w->lblFile02->text(), "/new");
+    EXPECT_EQ(w->lblDesc02->text(), "nuovo");
+    EXPECT_EQ(w->lblCartella->text(), "/c");
+
+    click(w->cmdSalva);
+    EXPECT_EQ(articleCount(), 2);
+    EXPECT_EQ(article(2).value("Fornitore"), "Rossi Srl");
+    EXPECT_EQ(article(2).value("File02"), "/new");
+    EXPECT_EQ(article(2).value("Cartella"), "/c");
 }
