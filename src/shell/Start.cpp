@@ -7,9 +7,11 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "suppliers/Fornitori.h"
+#include "validators/AllegaCartella.h"
 #include "warehouse/Magazzino.h"
 #include "warehouse/MenuRiepilogo.h"
 #include <QCoreApplication>
+#include <QSettings>
 #include <QPointer>
 #include <vector>
 
@@ -49,12 +51,20 @@ void setEndProgramHandler(std::function<void()> h) { endHandler() = std::move(h)
 
 void RegisterWindows()
 {
+    RegisterAttachmentDialog();
     RegisterSupplierWindows();
     RegisterWarehouseWindows();
+    RegisterDeadlineWindows();
 }
 
 void createWindows()
 {
+    // Qt's own dialogs keep their history in the user's settings folder; the program writes
+    // nothing outside its folder, so that history lives in memory for the run only: a folder
+    // under /dev/null can never be created, and Qt keeps what it could not save.
+    for (const QSettings::Format f : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(f, QSettings::UserScope, QStringLiteral("/dev/null/tarvelio"));
+
     for (auto it = created().rbegin(); it != created().rend(); ++it) delete it->data();
     created().clear();
 

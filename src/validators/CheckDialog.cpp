@@ -15,33 +15,59 @@
 
 namespace {
 // Rejects a user edit that makes the text longer than the limit and longer than it was. Text
-// set by the program is not a user edit (the edit is not modified then) and is never cut.
+// set by the program is not a user edit (the edit is not modified then) and is never cut. A
+// code pasted or dropped in one piece (an IBAN in groups of four, a code with blanks around it)
+// loses its blanks and control characters before the length is judged; a blank typed on its
+// own stays. In a digits-only field the pasted piece keeps its digits only.
 class TypedLengthValidator : public QValidator {
 public:
-    TypedLengthValidator(QLineEdit* edit, int limit)
-        : QValidator(edit), m_edit(edit), m_limit(limit), m_last(edit->text().size())
+    TypedLengthValidator(QLineEdit* edit, int limit, bool digitsOnly)
+        : QValidator(edit), m_edit(edit), m_limit(limit), m_digitsOnly(digitsOnly), m_last(edit->text())
     {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { m_last = t.size(); });
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { m_last = t; });
     }
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& pos) const override
     {
         if (!m_edit->isModified()) return Acceptable;
-        return (input.size() > m_limit && input.size() > m_last) ? Invalid : Acceptable;
+        stripPastedBlanks(input, pos);
+        return (input.size() > m_limit && input.size() > m_last.size()) ? Invalid : Acceptable;
     }
 
 private:
+    // The piece that replaced part of the last text, when it is more than one character.
+    void stripPastedBlanks(QString& input, int& pos) const
+    {
+        int head = 0;
+        const int most = int(qMin(input.size(), m_last.size()));
+        while (head < most && input[head] == m_last[head]) ++head;
+        int tail = 0;
+        while (tail < most - head && input[input.size() - 1 - tail] == m_last[m_last.size() - 1 - tail]) ++tail;
+        const int inserted = int(input.size()) - head - tail;
+        if (inserted < 2) return;
+        QString piece = input.mid(head, inserted);
+        if (m_digitsOnly)
+            piece.removeIf([](QChar c) { return c < u'0' || c > u'9'; });
+        else
+            piece.removeIf([](QChar c) { return c.unicode() <= 32; });
+        if (piece.size() == inserted) return;
+        input.replace(head, inserted, piece);
+        if (pos >= head + inserted) pos -= inserted - int(piece.size());
+        else if (pos > head) pos = head + int(piece.size());
+    }
+
     QLineEdit* m_edit;
     int m_limit;
-    int m_last;
+    bool m_digitsOnly;
+    QString m_last;
 };
 
 const QColor kMidnightBlue(25, 25, 112);
 const QColor kPanelGrey(0xF3, 0xF1, 0xF1);
 }
 
-void LimitTypedLength(QLineEdit* edit, int limit)
+void LimitTypedLength(QLineEdit* edit, int limit, bool digitsOnly)
 {
-    edit->setValidator(new TypedLengthValidator(edit, limit));
+    edit->setValidator(new TypedLengthValidator(edit, limit, digitsOnly));
 }
 
 TCheckDialog::TCheckDialog(const Setup& s, QWidget* parent)
@@ -79,7 +105,7 @@ TCheckDialog::TCheckDialog(const Setup& s, QWidget* parent)
     f.setBold(true);
     m_entry->setFont(f);
     m_entry->setGeometry(24, titleTop + 38, w - 48, 44);
-    LimitTypedLength(m_entry, s.typedLimit);
+    LimitTypedLength(m_entry, s.typedLimit, s.digitsOnly);
     m_entry->installEventFilter(this);
 
     const int buttonsTop = titleTop + 38 + 52;
@@ -130,6 +156,8 @@ bool TCheckDialog::eventFilter(QObject* watched, QEvent* e)
             btnControlla->setFocus();
             return true;
         }
+        if (k->key() == Qt::Key_Escape) return false;  // the dialog closes on Esc
+        if (k->matches(QKeySequence::Paste)) return false;  // pasted pieces are cleaned by the validator
         return m_digitsOnly && !DigitKeyPasses(k, false, false);  // Tab swallowed too
     }
     if (e->type() == QEvent::KeyRelease && m_rewriteOnRelease) rewriteEntry();

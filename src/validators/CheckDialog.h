@@ -55,5 +55,6 @@ private:
 };
 
 // Limits what the user types or pastes into an edit to limit characters, without cutting a
-// longer text that the program put there (the user can still shorten it).
-void LimitTypedLength(QLineEdit* edit, int limit);
+// longer text that the program put there (the user can still shorten it). A piece pasted in at
+// once loses its blanks first (with digitsOnly, everything but its digits).
+void LimitTypedLength(QLineEdit* edit, int limit, bool digitsOnly = false);

@@ -39,9 +39,8 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* parent) : QDialog(parent)
         c->setFont(fieldFont);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);  // a typed value stays as typed
-        c->addItems(items);
+        AddComboItems(c, items);
         c->lineEdit()->setMaxLength(kTyreCapacity);
-        SetFieldText(c, QString());
         return c;
     };
     const QStringList classes = {"A", "B", "C", "D", "E", "F", "G"};
@@ -84,7 +83,7 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* parent) : QDialog(parent)
     } rows[] = {
         {txtMarca, "Marca:", nullptr, nullptr},
         {txtModello, "Modello:", nullptr, nullptr},
-        {txtConsumo, "Consumo:", "icoConsumo", "\u26FD"},
+        {txtConsumo, "Consumo:", "icoConsumo", "km"},
         {txtAderenza, "Aderenza:", "icoAderenza", "\u2614"},
         {txtRumore, "Rumorosit\u00E0:", "icoRumore", "dB"},
         {txtOnde, "Onde nere:", "icoOnde", ")))"},
@@ -124,11 +123,7 @@ void TfrmDatiPneumatici::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     // No class is selected in the lists; the texts the opener wrote stay.
-    for (QComboBox* c : {txtConsumo, txtAderenza, txtOnde}) {
-        const QString text = ComboText(c);
-        c->setCurrentIndex(-1);
-        c->setEditText(text);
-    }
+    for (QComboBox* c : {txtConsumo, txtAderenza, txtOnde}) ClearComboSelection(c);
     CentreWindow(this, true);
     txtMarca->setFocus();
 }

@@ -1,12 +1,15 @@
 #pragma once
 #include "common/record.h"
+#include "common/report/Report.h"
 #include "common/ui/StandingWindow.h"
 
+class CardFrame;
 class CardWindow;
 class PictureCommand;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+struct PriceTexts;
 
 // The article card window over "Magazzino.pro". Its controls are public: the searches, the
 // stock and tyre dialogs, the supplier picker and the attachment dialog write into them.
@@ -18,6 +21,8 @@ public:
     // Shows the card and makes number its position, so that a later Save overwrites it.
     void loadCard(const CardRecord& r, int number);
     CardWindow* card() const { return m_card; }
+    // The card sheet of the card as it stands on screen.
+    CardSheet sheet() const;
 
     static const QString kFileName;           // "Magazzino.pro"
     static const QString kCodiceRequired;     // the required-field warning
@@ -121,11 +126,13 @@ protected:
 
 private:
     void buildControls();
-    void buildLayout();
-    void connectCommands();
+    void takeFrameControls();
     // The steps Save takes before the file: defaults, whole stock and threshold, the two
-    // computations. False when the save must stop.
+    // computations. A stock or threshold that is not a number is an ArchiveError.
     bool prepareSave();
+    // "Calcola" or "Scorpora" on the three price fields, with the button's warning on failure.
+    void applyPrices(bool (*compute)(PriceTexts&), const QString& warning);
+    CardFrame* m_frame = nullptr;
     CardWindow* m_card = nullptr;
 };
 

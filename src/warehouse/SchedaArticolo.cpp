@@ -1,46 +1,40 @@
 #include "warehouse/SchedaArticolo.h"
-#include "common/text.h"
-#include "warehouse/Magazzino.h"
-#include <QLabel>
-#include <QLineEdit>
 
 const QString kSchedaArticoloTitolo = QStringLiteral("SCHEDA ARTICOLO");
 const QString kSchedaArticoloPdf = QStringLiteral("Articolo.pdf");
 
-CardSheet ArticleCardSheet(const TfrmMagazzino& w)
+std::vector<CardSheetRow> ArticleSheetRows()
 {
-    auto row = [](const char* caption, const QString& value) {
-        return qMakePair(QString::fromUtf8(caption), Trim(value));
+    // The sheet's own order: the stock before the cost, the threshold after the value.
+    const std::pair<const char*, const char*> rows[] = {
+        {"Codice articolo:", "Codice"},
+        {"Tipologia:", "Tipologia"},
+        {"Marca:", "Marca"},
+        {"Modello:", "Modello"},
+        {"Descrizione:", "Descrizione"},
+        {"Accessori:", "Accessori"},
+        {"Fornitore:", "Fornitore"},
+        {"Recapito preferenziale:", "Recapiti"},
+        {"Data acquisto:", "DataAcq"},
+        {"Documento acquisto:", "Documento"},
+        {"Modalità ordine merce:", "Ordine"},
+        {"Giacenza:", "QtaGiacenza"},
+        {"Costo:", "Costo"},
+        {"Valore (costo x giacenza):", "ValoreGiacenza"},
+        {"Preavviso sottoscorta:", "QtaSottoscorta"},
+        {"Prezzo:", "Prezzo"},
+        {"Aliquota IVA:", "PercIva"},
+        {"Prezzo con IVA:", "Prezzo_con_Iva"},
+        {"Collocazione in magazzino:", "Collocazione"},
+        {"Consumo pneumatici:", "Consumo"},
+        {"Aderenza pneumatici:", "Aderenza"},
+        {"Rumorosità pneumatici:", "Rumore"},
+        {"Onde nere pneumatici:", "Onde"},
+        {"Note:", "Note"},
     };
-    CardSheet s;
-    s.title = kSchedaArticoloTitolo;
-    s.rows = {
-        row("Codice articolo:", w.txtCodice->text()),
-        row("Tipologia:", w.txtTipologia->text()),
-        row("Marca:", w.txtMarca->text()),
-        row("Modello:", w.txtModello->text()),
-        row("Descrizione:", w.txtDescrizione->text()),
-        row("Accessori:", w.txtAccessori->text()),
-        row("Fornitore:", w.txtFornitore->text()),
-        row("Recapito preferenziale:", w.txtRecapiti->text()),
-        row("Data acquisto:", w.txtData->text()),
-        row("Documento acquisto:", w.txtDocumento->text()),
-        row("Modalità ordine merce:", w.txtOrdine->text()),
-        row("Giacenza:", w.txtGiacenza->text()),
-        row("Costo:", w.txtCosto->text()),
-        row("Valore (costo x giacenza):", w.txtValore->text()),
-        row("Preavviso sottoscorta:", w.txtSottoscorta->text()),
-        row("Prezzo:", w.txtPrezzo->text()),
-        row("Aliquota IVA:", w.txtPercIva->text()),
-        row("Prezzo con IVA:", w.txtPrezzo_con_Iva->text()),
-        row("Collocazione in magazzino:", w.txtCollocazione->text()),
-        row("Consumo pneumatici:", w.memConsumo->text()),
-        row("Aderenza pneumatici:", w.memAderenza->text()),
-        row("Rumorosità pneumatici:", w.memRumore->text()),
-        row("Onde nere pneumatici:", w.memOnde->text()),
-        row("Note:", w.txtNote->text()),
-    };
-    return s;
+    std::vector<CardSheetRow> sheet;
+    for (const auto& [caption, field] : rows) sheet.push_back({QString::fromUtf8(caption), {Field(field)}});
+    return sheet;
 }
 
 const QString kMagazzinoHelpTitle = QStringLiteral("Applicazione Magazzino Autoricambi.");

@@ -5,6 +5,7 @@
 #include "validators/Iban.h"
 #include "validators/PartitaIva.h"
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -231,6 +232,49 @@ TEST_F(CheckDialogs, TypingStopsAtTheLimitButTheOpenersTextIsKept)
         QTest::keyClicks(f, QStringLiteral("3"));
         EXPECT_EQ(f->text(), QString(c.limit - 1, QLatin1Char('2')) + "3") << FieldName(c.which);
     }
+}
+
+TEST_F(CheckDialogs, PastedCodesLoseTheirBlanks)
+{
+    struct Case {
+        Which which;
+        const char* before;  // already in the field, cursor at its end
+        const char* pasted;
+        const char* after;
+    };
+    const Case cases[] = {
+        {Which::Iban, "", "IT60 X054 2811 1010 0000 0123 456", "IT60X0542811101000000123456"},
+        {Which::Iban, "", "\tit60 x054 2811 1010 0000 0123 456\n", "IT60X0542811101000000123456"},
+        {Which::CodFisc, "", "  RSSMRA85T10A562S  ", "RSSMRA85T10A562S"},
+        {Which::CodFisc, "RSSMRA", " 85T10 A562S ", "RSSMRA85T10A562S"},
+        {Which::PartitaIva, "", "IT 000 000 000 18", "00000000018"},
+        {Which::Carta, "", "4111 1111 1111 1111", "4111111111111111"},
+        // Still too long without its blanks: refused, the field keeps what it had.
+        {Which::CodFisc, "", "RSSMRA85T10A562SX", ""},
+        {Which::Iban, "IT", "60 X054 2811 1010 0000 0123 4567", "IT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        auto d = Make(c.which);
+        d->show();
+        QApplication::setActiveWindow(d.get());
+        QLineEdit* f = Field(d.get(), c.which);
+        f->setText(QString::fromUtf8(c.before));
+        f->end(false);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keySequence(f, QKeySequence::Paste);
+        EXPECT_EQ(f->text(), QString::fromUtf8(c.after));
+        if (QString::fromUtf8(c.after) != QString::fromUtf8(c.before))
+            EXPECT_EQ(f->cursorPosition(), int(f->text().size()));
+    }
+    // A blank typed on its own stays where it is typed.
+    auto d = Make(Which::Iban);
+    d->show();
+    QLineEdit* f = Field(d.get(), Which::Iban);
+    f->setText("IT60X");
+    f->setCursorPosition(4);
+    QTest::keyClick(f, Qt::Key_Space);
+    EXPECT_EQ(f->text(), "IT60 X");
 }
 
 TEST_F(CheckDialogs, KeyReleaseTrimsAndUpperCases)

@@ -9,6 +9,7 @@
 #include "validators/AllegaCartella.h"
 #include "warehouse/SchedaArticolo.h"
 #include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -337,7 +338,7 @@ TEST_F(MagazzinoWindow, CardSheetRowsFollowTheSheetsOwnOrder)
 {
     set({{"txtCodice", " A1 "}, {"txtGiacenza", "5"}, {"txtCosto", "2,00"}, {"txtValore", "10,00"},
          {"txtSottoscorta", "1"}, {"memConsumo", "C"}, {"memOnde", "2"}, {"txtNote", "n"}});
-    const CardSheet sheet = ArticleCardSheet(*w);
+    const CardSheet sheet = w->sheet();
     EXPECT_EQ(sheet.title, "SCHEDA ARTICOLO");
     ASSERT_EQ(sheet.rows.size(), 24);
     const std::pair<int, QPair<QString, QString>> rows[] = {
@@ -407,4 +408,25 @@ TEST_F(MagazzinoWindow, SupplierPickerAndAttachmentsWriteOnlyTheirFields)
     EXPECT_EQ(article(2).value("Fornitore"), "Rossi Srl");
     EXPECT_EQ(article(2).value("File02"), "/new");
     EXPECT_EQ(article(2).value("Cartella"), "/c");
+}
+
+TEST_F(MagazzinoWindow, CommandsAndButtonsWriteTheirHints)
+{
+    const std::pair<QWidget*, const char*> hints[] = {
+        {w->impFornitore, "Importa i dati dall'archivio anagrafico dei Fornitori."},
+        {w->cmdWeb, "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."},
+        {w->cmdSottoscorta, "Visualizza l'elenco dei materiali in esaurimento."},
+        {w->btnAggiungi, "Aggiorna la giacenza aggiungendo una certa quantità."},
+        {w->btnSottrai, "Aggiorna la giacenza sottraendo una certa quantità."},
+        {w->btnValore, "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."},
+        {w->btnCalcola, "Calcola il prezzo IVA inclusa dell'articolo corrente in base all'aliquota indicata."},
+        {w->btnScorpora, "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base all'aliquota IVA indicata."},
+        {w->btnPneumatici, "Indica i dati relativi agli pneumatici."},
+    };
+    for (const auto& [target, hint] : hints) {
+        QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(target, &e);
+        EXPECT_EQ(w->panInfo->text(), QString::fromUtf8(hint)) << target->objectName().toStdString();
+    }
+    EXPECT_EQ(w->findChild<QWidget*>("cmdAnteprima"), nullptr);
 }

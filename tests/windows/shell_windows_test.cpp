@@ -18,6 +18,10 @@
 #include "warehouse/Magazzino.h"
 #include "warehouse/MenuRiepilogo.h"
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -297,6 +301,28 @@ TEST_F(ShellWindows, ChangeOnAFullDiskKeepsTheStoreAndTheOldPassword)
     EXPECT_EQ(readFile("unins000.dll"), kFirstAccessStore);
     frmCambiaPassword->close();
     login();
+}
+
+// The file dialog remembers its folder for the run, and writes nothing in the user's folders.
+TEST_F(ShellWindows, FileDialogHistoryStaysInMemory)
+{
+    QFile conf(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+               QStringLiteral("/QtProject.conf"));
+    const auto contents = [&conf] {
+        if (!conf.open(QIODevice::ReadOnly)) return QByteArray("(none)");
+        const QByteArray all = conf.readAll();
+        conf.close();
+        return all;
+    };
+    const QByteArray before = contents();
+    {
+        QFileDialog dialog;
+        dialog.setDirectory(folder());
+        dialog.open();
+        dialog.reject();
+    }
+    EXPECT_EQ(QDir(QFileDialog().directory()), QDir(folder()));
+    EXPECT_EQ(contents(), before);
 }
 
 TEST_F(ShellWindows, TilesShowTheirWindowAndClosingItReturnsToTheStartScreen)

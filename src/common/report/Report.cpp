@@ -9,6 +9,10 @@
 #include "common/ui/OpenURL.h"
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -50,8 +54,25 @@ void PreviewCardSheet(QWidget* owner, const CardSheet& sheet)
     const QStringList fixed = {QCoreApplication::translate("QPrintPreviewDialog", "Portrait"),
                                QCoreApplication::translate("QPrintPreviewDialog", "Landscape"),
                                QCoreApplication::translate("QPrintPreviewDialog", "Page setup")};
-    for (QAction* a : dialog.findChildren<QAction*>())
+    const QString fitWidth = QCoreApplication::translate("QPrintPreviewDialog", "Fit width");
+    for (QAction* a : dialog.findChildren<QAction*>()) {
         if (fixed.contains(a->text())) a->setVisible(false);
+        if (a->text() == fitWidth) a->trigger();  // opens zoomed to the page width
+    }
+    // A visible way out besides Esc and the window's close box.
+    if (auto* bar = dialog.findChild<QToolBar*>()) {
+        bar->addSeparator();
+        QAction* close = bar->addAction(QStringLiteral("Chiudi"));
+        close->setObjectName(QStringLiteral("actChiudi"));
+        close->setToolTip(QStringLiteral("Chiudi l'anteprima"));
+        QObject::connect(close, &QAction::triggered, &dialog, &QDialog::reject);
+    }
+    // Readable at once: most of the screen, maximised where the desktop allows it.
+    if (QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        dialog.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, area.size() * 9 / 10, area));
+    }
+    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                      [&doc](QPrinter* p) { PaintDocument(p, doc); });
     runModal(&dialog);

@@ -2,13 +2,13 @@
 #include "common/ProgramFolder.h"
 #include "common/archive.h"
 #include "common/ui/ExportGridModel.h"
+#include "common/ui/FrozenTableView.h"
 #include "common/ui/Msg.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
 #include "common/xls.h"
 #include "common/ui/Guida.h"
 #include "common/ui/OpenURL.h"
-#include <QAbstractItemDelegate>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,9 +39,10 @@ ExportGridModel* makeModel(QObject* parent, const ExportSetup& setup)
 }
 
 // A plain string grid with its own row numbers in column 0.
-QTableView* makeGrid(QWidget* parent, ExportGridModel* model, const ExportSetup& setup)
+// The "N." column and the first exported column stay in place while the grid scrolls sideways.
+FrozenTableView* makeGrid(QWidget* parent, ExportGridModel* model, const ExportSetup& setup)
 {
-    auto* g = make<QTableView>(parent, "grdRecords");
+    auto* g = make<FrozenTableView>(parent, "grdRecords");
     g->setModel(model);
     g->setColumnWidth(0, 60);
     for (int c = 1; c < model->columnCount(); ++c) g->setColumnWidth(c, setup.columns[std::size_t(c - 1)].gridWidth);
@@ -54,6 +55,7 @@ QTableView* makeGrid(QWidget* parent, ExportGridModel* model, const ExportSetup&
     g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                        QAbstractItemView::AnyKeyPressed);
     g->setFont(QFont(QStringLiteral("Verdana"), 9));
+    g->freezeColumns(qMin(2, model->columnCount()));
     return g;
 }
 }  // namespace
@@ -115,6 +117,8 @@ ExportWindow::ExportWindow(ExportSetup setup, QWidget* parent)
     ClearHintOver(m_panInfo, {this, panel, m_grid, m_grid->viewport(), commands});
 }
 
+QTableView* ExportWindow::grid() const { return m_grid; }
+
 QString ExportWindow::filePath() const { return programFolder() + m_setup.fileName; }
 
 void ExportWindow::fillFromArchive(const CardArchive& archive)
@@ -132,6 +136,32 @@ void ExportWindow::fillFromArchive(const CardArchive& archive)
     if (count > 0) setRows(count, std::move(rows));
 }
 
+void ExportWindow::fillFromArchive(const CardArchive& archive, const ExportFilter& take, int sortColumn)
+{
+    ExportRows rows(int(m_setup.columns.size()));
+    int count = 0;
+    bool complete = false;
+    try {
+        count = archive.count();
+        if (count == 0) return;
+        ReadExportRows(archive, m_setup.columns, rows, take);
+        complete = true;
+    } catch (const std::exception&) {
+        // Silent: the rows taken so far are shown, unsorted.
+    }
+    if (count == 0) return;  // an archive that cannot be read keeps the design rows
+    const int taken = rows.rowCount();
+    setRows(taken, std::move(rows));
+    if (complete && sortColumn >= 0) StringGridSort(sortColumn);
+}
+
+void ExportWindow::StringGridSort(int column)
+{
+    m_grid->setUpdatesEnabled(false);
+    m_model->sortRows(column);
+    m_grid->setUpdatesEnabled(true);
+}
+
 void ExportWindow::setRows(int count, ExportRows rows) { m_model->setRows(count, std::move(rows)); }
 
 void ExportWindow::showEvent(QShowEvent* e)
@@ -145,11 +175,7 @@ void ExportWindow::FormShow() { fillGrid(); }
 void ExportWindow::cmdEsportaClick()
 {
     // A cell being edited counts with what it holds now.
-    if (QWidget* editor = m_grid->indexWidget(m_grid->currentIndex())) {
-        QAbstractItemDelegate* d = m_grid->itemDelegateForIndex(m_grid->currentIndex());
-        emit d->commitData(editor);
-        emit d->closeEditor(editor);
-    }
+    m_grid->commitOpenEditor();
 
     if (!Msg::confirm(kExportAsk)) return;
 

@@ -14,12 +14,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <exception>
 
 namespace {
 const QString kEmptyList = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 const int kItemWidth = 1400;
+// Characters of the last column that the window opens wide enough to show after its start.
+const int kLastColumnShown = 60;
+const QSize kDesignSize(862, 560);
 
 QLabel* instruction(QWidget* parent, const QString& text)
 {
@@ -58,7 +63,9 @@ ListWindow::ListWindow(const ListWindowSetup& setup, QWidget* parent) : QDialog(
 {
     SetProcessFormats();
     setWindowTitle(setup.caption);
-    setFixedSize(862, 560);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    resize(kDesignSize);
 
     auto* main = new QVBoxLayout(this);
     if (!setup.criteria.empty()) {
@@ -194,6 +201,42 @@ int ListWindow::selectedRow() const
 {
     const QList<QListWidgetItem*> sel = lstRecords->selectedItems();
     return sel.isEmpty() ? -1 : lstRecords->row(sel.first());
+}
+
+int ListWindow::lastColumnStart() const
+{
+    try {
+        // Columns are padded to their width, so an empty card's line ends where the last column starts.
+        return int(listLine(CardRecord(*m_setup.layout)).size());
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void ListWindow::placeOnScreen()
+{
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QFontMetrics fm(QFont(QStringLiteral("Courier New"), m_setup.itemPointSize));
+    const QMargins m = layout()->contentsMargins();
+    const int chrome = m.left() + m.right() + 2 * lstRecords->frameWidth() +
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lstRecords) + 4;
+    const int want = fm.horizontalAdvance(QString(lastColumnStart() + kLastColumnShown, QLatin1Char('M'))) + chrome;
+    // Room for the frame that the window manager draws around the client area.
+    const int width = qMax(qMin(kDesignSize.width(), area.width()), qMin(want, area.width() - 16));
+    const int height = qMin(kDesignSize.height(), area.height() - 40);
+    resize(width, height);
+    move(area.left() + (area.width() - width) / 2, area.top() + qMax(0, (area.height() - height - 30) / 2));
+}
+
+void ListWindow::setVisible(bool visible)
+{
+    if (visible && !m_placed) {
+        m_placed = true;
+        placeOnScreen();
+    }
+    QDialog::setVisible(visible);
 }
 
 void ListWindow::showEvent(QShowEvent* e)

@@ -98,6 +98,12 @@ protected:
 public:
     // Every close: empties the list and hides the wait label.
     void done(int r) override;
+    // The first show opens the window on its screen wide enough for the line up to its last
+    // column and a good part of that (at most the screen's available width); it can be resized
+    // and maximised.
+    void setVisible(bool visible) override;
+    // Where the last column of the list line starts, in characters.
+    int lastColumnStart() const;
 
 protected:
     // Hands lines to the list: sorted once, then one item each in the list style.
@@ -107,8 +113,10 @@ private:
     void buildCriteriaPanel(QWidget* host);
     void buildResultPanel(QWidget* host);
     void fill();
+    void placeOnScreen();
 
     ListWindowSetup m_setup;
     std::vector<QLineEdit*> m_criteria;
     bool m_shown = false;
+    bool m_placed = false;
 };

@@ -1,6 +1,7 @@
 #include "common/ui/Widgets.h"
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -25,7 +26,11 @@ QPixmap MakePicture(const QString& text, QSize size, QColor color, QColor textCo
     if (!text.isEmpty()) {
         QFont f(QStringLiteral("Verdana"));
         f.setBold(true);
-        f.setPixelSize(qMax(8, qMin(size.height() / 2, size.width() / qMax(1, int(text.size())) * 3 / 2)));
+        // The largest size up to half the height at which the caption fits inside the tile.
+        const int room = size.width() - 2 * qMax(2, size.width() / 10);
+        int px = qMax(6, size.height() / 2);
+        f.setPixelSize(px);
+        while (px > 6 && QFontMetrics(f).horizontalAdvance(text) > room) f.setPixelSize(--px);
         p.setFont(f);
         p.setPen(textColor);
         p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);

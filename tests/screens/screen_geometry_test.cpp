@@ -1,0 +1,141 @@
+#include "TestSupport.h"
+#include "common/archive.h"
+#include "common/record.h"
+#include "common/report/Report.h"
+#include "common/ui/Modal.h"
+#include "suppliers/ExpFornitori.h"
+#include "suppliers/RicontattaFor.h"
+#include "suppliers/TrovaFornitori.h"
+#include <QAction>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+
+// Run once per screen size (ctest sets the offscreen screen and TARVELIO_SCREEN to match).
+namespace {
+
+QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+class OnScreen : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        const QString wanted = qEnvironmentVariable("TARVELIO_SCREEN");
+        const QSize s = QGuiApplication::primaryScreen()->geometry().size();
+        ASSERT_EQ(QString("%1x%2").arg(s.width()).arg(s.height()), wanted) << "offscreen screen not set";
+    }
+};
+
+// Width of n characters of the list font.
+int Chars(int n) { return QFontMetrics(QFont("Courier New", 11)).horizontalAdvance(QString(n, 'M')); }
+
+}  // namespace
+
+TEST_F(OnScreen, ListWindowsOpenWideEnoughForTheirLastColumn)
+{
+    // The recontact list's reason to call and the search's notes start at character 91.
+    TfrmRicontattaFor list;
+    TfrmTrovaFornitori search;
+    for (ListWindow* w : std::initializer_list<ListWindow*>{&list, &search}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_EQ(w->lastColumnStart(), 91);
+        w->show();
+        if (w->isSearchWindow()) QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+        ASSERT_TRUE(w->lstRecords->isVisible());
+        const QRect area = Available();
+        EXPECT_TRUE(area.contains(w->frameGeometry())) << w->frameGeometry().width() << " on " << area.width();
+        // The whole start of the line and part of its last column; all of 60 characters of it
+        // where the screen has room.
+        const int shown = w->lstRecords->viewport()->width();
+        EXPECT_GE(shown, Chars(91 + 20));
+        if (Chars(91 + 60) + 120 <= area.width()) EXPECT_GE(shown, Chars(91 + 60));
+        EXPECT_EQ(w->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+        // Resizable and maximisable.
+        EXPECT_NE(w->minimumSize(), w->maximumSize());
+        EXPECT_TRUE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+        w->showMaximized();
+        QTRY_VERIFY(w->frameGeometry().width() >= area.width() - 4);
+        w->close();
+    }
+}
+
+TEST_F(OnScreen, ExportGridKeepsNumberAndFirstColumnWhileScrollingSideways)
+{
+    CardArchive a("Fornitori.pro", FornitoreLayout());
+    for (int i = 1; i <= 80; ++i) {
+        CardRecord r(FornitoreLayout());
+        r.setValue("Ditta", QString("Ditta %1").arg(i));
+        a.append(r);
+    }
+    TfrmExpFornitori w;
+    w.show();
+    auto* grid = w.findChild<QTableView*>("grdRecords");
+    auto* fixed = w.findChild<QTableView*>("grdRecordsFisse");
+    ASSERT_TRUE(grid && fixed);
+    ASSERT_TRUE(fixed->isVisible());
+    EXPECT_EQ(fixed->model(), grid->model());
+    EXPECT_EQ(fixed->selectionModel(), grid->selectionModel());
+    for (int c = 0; c < grid->model()->columnCount(); ++c) EXPECT_EQ(fixed->isColumnHidden(c), c >= 2) << c;
+
+    const QRect before = fixed->geometry();
+    EXPECT_LE(before.left(), grid->frameWidth());
+    EXPECT_GE(before.width(), 60 + 250);
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_GT(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(fixed->geometry(), before);
+    EXPECT_EQ(fixed->horizontalScrollBar()->value(), 0);
+    // The fixed columns show the same rows as the grid beside them.
+    const int y = grid->viewport()->height() / 2;
+    EXPECT_GT(grid->rowAt(y), 0);
+    EXPECT_EQ(fixed->rowAt(y), grid->rowAt(y));
+    EXPECT_EQ(fixed->indexAt(QPoint(70, y)).data().toString(), QString("Ditta %1").arg(grid->rowAt(y) + 1));
+
+    // Moving left from the first scrolled column brings it back out from under the fixed ones.
+    grid->horizontalScrollBar()->setValue(0);
+    grid->setCurrentIndex(grid->model()->index(0, 3));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Left);
+    EXPECT_EQ(grid->currentIndex().column(), 2);
+    EXPECT_GE(grid->columnViewportPosition(2), 60 + 250);
+}
+
+TEST_F(OnScreen, PreviewOpensReadableWithAVisibleClose)
+{
+    bool seen = false;
+    setModalHandler([&](QDialog* d) {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(d);
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        const QRect area = Available();
+        EXPECT_TRUE(dialog->isMaximized() || (dialog->width() >= area.width() * 8 / 10 &&
+                                              dialog->height() >= area.height() * 8 / 10));
+        QTRY_VERIFY(dialog->frameGeometry().width() >= area.width() * 8 / 10);
+        auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        auto* close = dialog->findChild<QAction*>("actChiudi");
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->text(), QString("Chiudi"));
+        auto* bar = dialog->findChild<QToolBar*>();
+        ASSERT_NE(bar, nullptr);
+        QWidget* button = bar->widgetForAction(close);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    CardSheet sheet{"SCHEDA ANAGRAFICA FORNITORE", {{"Denominazione Ditta:", "Rossi Srl"}}};
+    PreviewCardSheet(nullptr, sheet);
+    EXPECT_TRUE(seen);
+}
