@@ -54,6 +54,7 @@ void RegisterWindows()
     RegisterAttachmentDialog();
     RegisterSupplierWindows();
     RegisterWarehouseWindows();
+    RegisterFleetWindows();
     RegisterDeadlineWindows();
 }
 
