@@ -11,8 +11,9 @@ ListWindowSetup Setup()
 {
     ListWindowSetup s;
     s.caption = QStringLiteral(" Materiali in Esaurimento");
-    s.archiveFile = QStringLiteral("Magazzino.pro");
-    s.layout = &ArticoloLayout();
+    s.archive = ArticleArchive();
+    s.findKey = &UltimaChiave;
+    s.listed = &TfrmSottoscorta::UnderStock;
     s.printTitle = QStringLiteral("Materiali in esaurimento");
     return s;
 }
@@ -38,5 +39,3 @@ void TfrmSottoscorta::pick(const QString&, const CardRecord& r, int number)
 {
     if (frmMagazzino) frmMagazzino->loadCard(r, number);
 }
-
-QString& TfrmSottoscorta::lastKey() { return UltimaChiave; }

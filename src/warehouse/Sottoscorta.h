@@ -16,7 +16,5 @@ public:
 
 protected:
     QString listLine(const CardRecord& r) const override;
-    bool listed(const CardRecord& r) override { return UnderStock(r); }
     void pick(const QString& mode, const CardRecord& r, int number) override;
-    QString& lastKey() override;
 };

@@ -20,8 +20,8 @@ ListWindowSetup Setup()
 {
     ListWindowSetup s;
     s.caption = QStringLiteral(" Trova articoli in magazzino");
-    s.archiveFile = QStringLiteral("Magazzino.pro");
-    s.layout = &ArticoloLayout();
+    s.archive = ArticleArchive();
+    s.findKey = &UltimaChiave;
     s.printTitle = QStringLiteral("Riepilogo articoli in magazzino");
     s.criteria = {
         {"txtCodice", QStringLiteral("Codice articolo:"), "Codice"},
@@ -51,8 +51,6 @@ QString TfrmTrovaMagazzino::countText(int items) const
 {
     return QStringLiteral("Il presente elenco contiene ") + QString::number(items) + QStringLiteral(" schede.");
 }
-
-QString& TfrmTrovaMagazzino::lastKey() { return UltimaChiave; }
 
 void TfrmTrovaMagazzino::pick(const QString& mode, const CardRecord& r, int number)
 {

@@ -19,5 +19,4 @@ protected:
     QString listLine(const CardRecord& r) const override { return Line(r); }
     QString countText(int items) const override;
     void pick(const QString& mode, const CardRecord& r, int number) override;
-    QString& lastKey() override;
 };
