@@ -195,6 +195,7 @@ void TfrmScadenzario::checkDeadlines()
     const QDate today = Today();
     int imminent = 0;
     try {
+        const WaitCursor wait;
         Scadenze::YearArchive(Scadenze::YearPath(today)).scan([&](int, const CardRecord& r) {
             // A card whose date or notice does not read is skipped.
             if (Scadenze::IsImminent(r, today)) ++imminent;

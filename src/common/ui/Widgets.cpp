@@ -1,6 +1,7 @@
 #include "common/ui/Widgets.h"
 #include <QAbstractButton>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -75,3 +76,6 @@ void ClickOnReturn(QAbstractButton* b)
 {
     b->installEventFilter(new ReturnClicks(b));
 }
+
+WaitCursor::WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+WaitCursor::~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
