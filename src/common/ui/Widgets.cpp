@@ -1,4 +1,5 @@
 #include "common/ui/Widgets.h"
+#include <QPushButton>
 #include <QAbstractButton>
 #include <QEvent>
 #include <QGuiApplication>
@@ -79,3 +80,13 @@ void ClickOnReturn(QAbstractButton* b)
 
 WaitCursor::WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
 WaitCursor::~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int minWidth)
+{
+    auto* b = make<QPushButton>(parent, name, text);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    ClickOnReturn(b);
+    b->setMinimumWidth(minWidth);
+    return b;
+}
