@@ -1,4 +1,5 @@
 #include "fleet/Flotta.h"
+#include "common/HelpTexts.h"
 #include "common/dates.h"
 #include "common/text.h"
 #include "common/ui/CardFrame.h"
@@ -72,6 +73,8 @@ QStringList HelpParagraphs()
                        "file di Microsoft Excel."),
     };
 }
+
+const HelpText& kHelp = RegisterHelp(GuideChapter::Fleet, 0, QStringLiteral("Parco Automezzi."), HelpParagraphs());
 
 // The card sheet: each value as it stands on screen, trimmed; rows 2 and 11 join two fields.
 std::vector<CardSheetRow> SheetRows()
@@ -220,8 +223,8 @@ TfrmFlotta::TfrmFlotta(QWidget* parent) : StandingWindow(parent)
                   txtPeso, txtViacard, txtLitro, txtUso, txtPneumatici, txtAssi, txtAmbientale, txtOfficina,
                   txtCompagnia, txtIncidenti, txtStato, txtConducente, txtCodFisc, txtRecapito, txtNote,
                   chkDisponibile};
-    f.helpTitle = QStringLiteral("Parco Automezzi.");
-    f.helpParagraphs = HelpParagraphs();
+    f.helpTitle = kHelp.title;
+    f.helpParagraphs = kHelp.paragraphs;
     f.sheetTitle = QStringLiteral("SCHEDA AUTOMEZZO");
     f.sheet = SheetRows();
     f.sheetPdf = QStringLiteral("Automezzo.pdf");
