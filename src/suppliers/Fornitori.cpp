@@ -23,7 +23,7 @@
 
 TfrmFornitori* frmFornitori = nullptr;
 
-const QString TfrmFornitori::kFileName = QStringLiteral("Fornitori.pro");
+const QString TfrmFornitori::kFileName = SupplierArchive().fileName();
 const QString TfrmFornitori::kDittaRequired = QStringLiteral(
     "Attenzione: per salvare la scheda \u00E8 necessario indicare la denominazione della Ditta fornitrice.");
 
