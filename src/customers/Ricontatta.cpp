@@ -1,0 +1,44 @@
+#include "customers/Ricontatta.h"
+#include "common/listline.h"
+#include "common/record.h"
+#include "common/text.h"
+#include "common/ui/CardRegistry.h"
+
+namespace {
+QString UltimaChiave;
+
+const ListLineFormat& RecontactLine()
+{
+    static const ListLineFormat format(ClienteLayout(),
+        {LineColumn("Cliente", 30), LineSeparator(QStringLiteral("  Tel. ")), LineColumn("Recapito", 20),
+         LineSeparator(QStringLiteral("  ")), LineColumn("Marca", 20), LineSeparator(QStringLiteral("  Targa: ")),
+         LineColumn("Targa", 10), LineSeparator(QStringLiteral("  ")), LineLast("Questioni")});
+    return format;
+}
+
+ListWindowSetup Setup()
+{
+    ListWindowSetup s;
+    s.caption = QStringLiteral(" Riepilogo Clienti da ricontattare");
+    s.archiveFile = QStringLiteral("Clienti.pro");
+    s.layout = &ClienteLayout();
+    s.printTitle = QStringLiteral("Riepilogo Clienti da ricontattare");
+    return s;
+}
+}  // namespace
+
+TfrmRicontatta::TfrmRicontatta(QWidget* parent) : ListWindow(Setup(), parent)
+{
+    setObjectName(QStringLiteral("frmRicontatta"));
+}
+
+QString TfrmRicontatta::Line(const CardRecord& r) { return RecontactLine().build(r); }
+
+bool TfrmRicontatta::listed(const CardRecord& r) { return Trim(r.value(QStringLiteral("DaRicontattare"))) == kFlagYes; }
+
+void TfrmRicontatta::pick(const QString&, const CardRecord& r, int number)
+{
+    LoadCardByMode(QStringLiteral("clienti"), r, number);
+}
+
+QString& TfrmRicontatta::lastKey() { return UltimaChiave; }
