@@ -7,7 +7,13 @@ build=${TARVELIO_BUILD:-$root/build}
 packages=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n libgl-dev
   libhpdf-dev libgtest-dev libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core xdg-utils sqlite3 poppler-utils qpdf xvfb xauth)
+  fonts-liberation2 fonts-dejavu-core xdg-utils sqlite3 poppler-utils qpdf xvfb xauth
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa)
+# Qt 6.4 Multimedia plays through GStreamer on Debian 12: -base decodes and converts, -good
+# holds the MP3 parser and decoder and the PulseAudio output, -alsa the output without PulseAudio.
+# Callers may ask for more (the tests read exports back with LibreOffice).
+read -r -a extra <<< "${TARVELIO_EXTRA_PACKAGES:-}"
+packages+=("${extra[@]}")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

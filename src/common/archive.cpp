@@ -41,7 +41,55 @@ CardArchive::CardArchive(FullPath, const QString& path, const RecordLayout& layo
 
 CardArchive CardArchive::atPath(const QString& path, const RecordLayout& layout)
 {
+    if (path.isEmpty() || QFileInfo(path).isRelative()) throw ArchiveError("not a full path: " + path.toStdString());
     return CardArchive(FullPath{}, path, layout);
+}
+
+ArchiveDescription::ArchiveDescription(QString fileName, const RecordLayout& layout)
+    : m_fileName(std::move(fileName)), m_layout(&layout)
+{
+}
+
+ArchiveDescription::ArchiveDescription(std::function<QString()> fullPath, const RecordLayout& layout)
+    : m_fullPath(std::move(fullPath)), m_layout(&layout)
+{
+}
+
+CardArchive ArchiveDescription::archive() const
+{
+    if (m_fullPath) return CardArchive::atPath(m_fullPath(), *m_layout);
+    return CardArchive(m_fileName, *m_layout);
+}
+
+const ArchiveDescription& SupplierArchive()
+{
+    static const ArchiveDescription d(QStringLiteral("Fornitori.pro"), FornitoreLayout());
+    return d;
+}
+
+const ArchiveDescription& ArticleArchive()
+{
+    static const ArchiveDescription d(QStringLiteral("Magazzino.pro"), ArticoloLayout());
+    return d;
+}
+
+const ArchiveDescription& VehicleArchive()
+{
+    static const ArchiveDescription d(QStringLiteral("Flotta_Automezzi.pro"), AutomezzoLayout());
+    return d;
+}
+
+const ArchiveDescription& CustomerArchive()
+{
+    static const ArchiveDescription d(QStringLiteral("Clienti.pro"), ClienteLayout());
+    return d;
+}
+
+QString DeadlineArchivePath(const QString& year) { return programFolder() + year + QStringLiteral(".sca"); }
+
+ArchiveDescription DeadlineArchive(std::function<QString()> path)
+{
+    return ArchiveDescription(std::move(path), ScadenzaLayout());
 }
 
 CardArchive::Handle::Handle(const CardArchive& archive)

@@ -24,7 +24,9 @@ class CardArchive {
 public:
     // The archive fileName in the program folder.
     CardArchive(const QString& fileName, const RecordLayout& layout);
-    // The archive at a full path (the yearly deadline archives are named by their window).
+    // The archive at a full path (the yearly deadline archives are named by their window). An
+    // empty or relative path is an ArchiveError: it must never create a file in the working
+    // folder.
     static CardArchive atPath(const QString& path, const RecordLayout& layout);
 
     QString path() const { return m_path; }
@@ -70,6 +72,34 @@ private:
     QString m_path;
     const RecordLayout* m_layout;
 };
+
+// One archive as every window names it: its record layout and its file, a fixed name in the
+// program folder or a full path computed at each use (a yearly deadline archive).
+class ArchiveDescription {
+public:
+    ArchiveDescription(QString fileName, const RecordLayout& layout);
+    ArchiveDescription(std::function<QString()> fullPath, const RecordLayout& layout);
+
+    const RecordLayout& layout() const { return *m_layout; }
+    // The file name in the program folder; empty for a computed path.
+    QString fileName() const { return m_fileName; }
+    // The archive as it stands now (a computed path that is empty or relative throws ArchiveError).
+    CardArchive archive() const;
+
+private:
+    QString m_fileName;
+    std::function<QString()> m_fullPath;
+    const RecordLayout* m_layout;
+};
+
+const ArchiveDescription& SupplierArchive();  // "Fornitori.pro"
+const ArchiveDescription& ArticleArchive();   // "Magazzino.pro"
+const ArchiveDescription& VehicleArchive();   // "Flotta_Automezzi.pro"
+const ArchiveDescription& CustomerArchive();  // "Clienti.pro"
+// A yearly deadline archive: programFolder() + year + ".sca".
+QString DeadlineArchivePath(const QString& year);
+// The deadline archive at the full path that path() gives at each use (the card's lblFile).
+ArchiveDescription DeadlineArchive(std::function<QString()> path);
 
 // For tests: called between two chunks of every scan (nullptr for none).
 void setScanChunkHook(std::function<void()> hook);

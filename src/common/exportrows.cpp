@@ -38,15 +38,39 @@ QString ExportRows::text(int row, int column) const
     return FromCp1252(b.data(), int(b.size()));
 }
 
-void ExportRows::add(const CardRecord& card, const std::vector<ExportColumn>& columns)
+void ExportRows::add(const CardRecord& card, const std::vector<ExportColumn>& columns, int number)
 {
+    if (int(columns.size()) != m_columns) throw std::invalid_argument("wrong column count");
+    const int n = number > 0 ? number : rowCount() + 1;
     for (const ExportColumn& c : columns) {
         c.value(card, m_text);
         m_ends.push_back(m_text.size());
     }
+    m_numbers.push_back(n);
 }
 
-void ReadExportRows(const CardArchive& archive, const std::vector<ExportColumn>& columns, ExportRows& rows)
+void ExportRows::addCopy(const ExportRows& from, int row)
 {
-    archive.scan([&](int, const CardRecord& card) { rows.add(card, columns); });
+    if (from.m_columns != m_columns) throw std::invalid_argument("wrong column count");
+    for (int c = 0; c < m_columns; ++c) {
+        m_text.append(from.cell(row, c));
+        m_ends.push_back(m_text.size());
+    }
+    m_numbers.push_back(from.number(row));
+}
+
+void ExportRows::addEmpty()
+{
+    for (int c = 0; c < m_columns; ++c) m_ends.push_back(m_text.size());
+    m_numbers.push_back(0);
+}
+
+void ReadExportRows(const CardArchive& archive, const std::vector<ExportColumn>& columns, ExportRows& rows,
+                    const ExportFilter& take)
+{
+    int taken = 0;
+    archive.scan([&](int, const CardRecord& card) {
+        if (take && !take(card)) return;
+        rows.add(card, columns, ++taken);
+    });
 }

@@ -25,13 +25,17 @@ struct ExportColumn {
 // The value of a field, trimmed, as stored.
 ExportValue ExportField(const RecordLayout& layout, const char* field);
 
-// Cell texts of cards, row by row, kept in one run of Windows-1252 text.
+// Which cards an export takes (all when empty). May throw: the fill stops there.
+using ExportFilter = std::function<bool(const CardRecord& card)>;
+
+// Cell texts of cards, row by row, kept in one run of Windows-1252 text, each row with the
+// number it was given ("N." of the grid; 0 for none).
 class ExportRows {
 public:
     explicit ExportRows(int columns = 0) : m_columns(columns) {}
 
     int columns() const { return m_columns; }
-    int rowCount() const { return m_columns > 0 ? int(m_ends.size() / std::size_t(m_columns)) : 0; }
+    int rowCount() const { return int(m_numbers.size()); }
     // The cell's text in Windows-1252.
     QByteArrayView cell(int row, int column) const
     {
@@ -42,16 +46,30 @@ public:
     // The cell's text.
     QString text(int row, int column) const;
 
-    void reserve(int rows) { m_ends.reserve(std::size_t(rows) * std::size_t(m_columns)); }
-    // One row more: the cells of the card.
-    void add(const CardRecord& card, const std::vector<ExportColumn>& columns);
+    // The number the row was given.
+    int number(int row) const { return m_numbers[std::size_t(row)]; }
+
+    void reserve(int rows)
+    {
+        m_ends.reserve(std::size_t(rows) * std::size_t(m_columns));
+        m_numbers.reserve(std::size_t(rows));
+    }
+    // One row more: the cells of the card, numbered rowCount() + 1 unless a number is given.
+    void add(const CardRecord& card, const std::vector<ExportColumn>& columns, int number = 0);
+    // One row more: a copy of a row of another run with the same columns.
+    void addCopy(const ExportRows& from, int row);
+    // One row more with empty cells and no number.
+    void addEmpty();
 
 private:
     int m_columns;
     QByteArray m_text;
     std::vector<qsizetype> m_ends;  // where each cell ends in m_text
+    std::vector<int> m_numbers;     // one per row
 };
 
-// Every card of the archive in file order, one row each, added to rows. Throws ArchiveError;
-// the rows read before a failure stay.
-void ReadExportRows(const CardArchive& archive, const std::vector<ExportColumn>& columns, ExportRows& rows);
+// Every card of the archive in file order that take accepts (every card when take is empty), one
+// row each, added to rows and numbered by the count of cards taken so far. Throws ArchiveError,
+// or what take throws; the rows read before a failure stay.
+void ReadExportRows(const CardArchive& archive, const std::vector<ExportColumn>& columns, ExportRows& rows,
+                    const ExportFilter& take = {});

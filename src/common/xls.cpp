@@ -117,11 +117,14 @@ void writeSheet(Out& o, const QString& worksheet, const std::vector<XlsColumn>& 
           "<x:ProtectScenarios>False</x:ProtectScenarios>");
     o.lit("</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
           "</xml><![endif]-->");
+    // Every cell is text: spreadsheet programs keep "00184" and "01234567890" as typed only
+    // through a class with this number format (they ignore x:str and inline styles for it).
+    o.lit("<style>.txt { mso-number-format:\"\\@\"; }</style>");
     o.lit("</head><body><table x:str>");
 
     o.lit("<tr>");
     for (const XlsColumn& c : columns) {
-        o.lit("<td style=\"text-align: left; font-weight: bold;\" width=");
+        o.lit("<td class=\"txt\" style=\"text-align: left; font-weight: bold;\" width=");
         o.number(c.width);
         o.lit(">");
         o.text(c.title);
@@ -134,9 +137,9 @@ void writeSheet(Out& o, const QString& worksheet, const std::vector<XlsColumn>& 
         o.lit("<tr>");
         for (int c = 0; c < n; ++c) {
             if (c == 0)
-                o.lit("<td style=\"text-align: left;\">");
+                o.lit("<td class=\"txt\" style=\"text-align: left;\">");
             else
-                o.lit("</td><td style=\"text-align: left;\">");
+                o.lit("</td><td class=\"txt\" style=\"text-align: left;\">");
             o.cell(cell(r, c));
         }
         if (n > 0) o.lit("</td>");

@@ -7,6 +7,7 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "suppliers/Fornitori.h"
+#include "validators/AllegaCartella.h"
 #include "warehouse/Magazzino.h"
 #include "warehouse/MenuRiepilogo.h"
 #include <QCoreApplication>
@@ -50,7 +51,9 @@ void setEndProgramHandler(std::function<void()> h) { endHandler() = std::move(h)
 
 void RegisterWindows()
 {
+    RegisterAttachmentDialog();
     RegisterSupplierWindows();
+    RegisterDeadlineWindows();
 }
 
 void createWindows()

@@ -2,6 +2,7 @@
 #include "common/record.h"
 #include "common/ui/StandingWindow.h"
 
+class CardFrame;
 class CardWindow;
 class PictureCommand;
 class QCheckBox;
@@ -21,6 +22,7 @@ public:
     // Shows the card and makes number its position, so that a later Save overwrites it.
     void loadCard(const CardRecord& r, int number);
     CardWindow* card() const { return m_card; }
+    CardFrame* frame() const { return m_frame; }
 
     static const QString kFileName;        // "Fornitori.pro"
     static const QString kDittaRequired;   // the required-field warning
@@ -117,8 +119,8 @@ protected:
 
 private:
     void buildControls();
-    void buildLayout();
-    void connectCommands();
+    void takeFrameControls();
+    CardFrame* m_frame = nullptr;
     CardWindow* m_card = nullptr;
 };
 

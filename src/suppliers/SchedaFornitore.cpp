@@ -1,46 +1,41 @@
 #include "suppliers/SchedaFornitore.h"
-#include "common/text.h"
 #include "suppliers/Fornitori.h"
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
 
 const QString kSchedaFornitoreTitolo = QStringLiteral("SCHEDA ANAGRAFICA FORNITORE");
 const QString kSchedaFornitorePdf = QStringLiteral("Fornitore.pdf");
 
-CardSheet SupplierCardSheet(const TfrmFornitori& w)
+std::vector<CardSheetRow> SupplierSheetRows()
 {
     // The rows follow the card's sections: the town before the province, VAT before the card.
-    auto row = [](const char* caption, const QString& value) {
-        return qMakePair(QString::fromUtf8(caption), Trim(value));
+    const std::pair<const char*, const char*> rows[] = {
+        {"Denominazione Ditta:", "Ditta"},
+        {"Titolare o responsabile:", "Titolare"},
+        {"Recapito preferenziale:", "Recapito"},
+        {"Indirizzo:", "IndirizzoRes"},
+        {"Città:", "ComuneRes"},
+        {"Provincia:", "ProvRes"},
+        {"CAP:", "CapRes"},
+        {"Modalità pagamento:", "Pagamento"},
+        {"Tel. casa:", "TelCasa"},
+        {"Tel. ufficio:", "TelUff"},
+        {"Tel. cellulare:", "TelCel"},
+        {"Fax:", "Fax"},
+        {"E-mail:", "Email"},
+        {"Codice fiscale:", "CodiceFiscale"},
+        {"Partita IVA:", "NumeroPartitaIva"},
+        {"Carta di credito n.", "NumeroCarta"},
+        {"Scadenza carta di credito:", "ScadeCarta"},
+        {"IBAN:", "CodiceIban"},
+        {"Articoli forniti:", "Articoli"},
+        {"Offerte e sconti:", "Offerte"},
+        {"Modalità di ordine merce:", "Ordine"},
+        {"Questioni in sospeso:", "Questioni"},
+        {"Da ricontattare:", "DaRicontattare"},
+        {"Note:", "Note"},
     };
-    CardSheet s;
-    s.title = kSchedaFornitoreTitolo;
-    s.rows = {
-        row("Denominazione Ditta:", w.txtDitta->text()),
-        row("Titolare o responsabile:", w.txtTitolare->text()),
-        row("Recapito preferenziale:", w.txtRecapito->text()),
-        row("Indirizzo:", w.txtIndirizzoRes->text()),
-        row("Città:", w.txtComuneRes->text()),
-        row("Provincia:", w.txtProvRes->currentText()),
-        row("CAP:", w.txtCapRes->text()),
-        row("Modalità pagamento:", w.txtPagamento->text()),
-        row("Tel. casa:", w.txtTelCasa->text()),
-        row("Tel. ufficio:", w.txtTelUff->text()),
-        row("Tel. cellulare:", w.txtTelCel->text()),
-        row("Fax:", w.txtFax->text()),
-        row("E-mail:", w.txtEmail->text()),
-        row("Codice fiscale:", w.txtCodFisc->text()),
-        row("Partita IVA:", w.txtPartitaIva->text()),
-        row("Carta di credito n.", w.txtCarta->text()),
-        row("Scadenza carta di credito:", w.txtScadeCarta->text()),
-        row("IBAN:", w.txtIban->text()),
-        row("Articoli forniti:", w.txtArticoli->text()),
-        row("Offerte e sconti:", w.txtOfferte->text()),
-        row("Modalità di ordine merce:", w.txtOrdine->text()),
-        row("Questioni in sospeso:", w.txtQuestioni->text()),
-        row("Da ricontattare:", w.chkRicontatta->isChecked() ? QString::fromUtf8("Sì") : QStringLiteral("No")),
-        row("Note:", w.txtNote->text()),
-    };
-    return s;
+    std::vector<CardSheetRow> sheet;
+    for (const auto& [caption, field] : rows) sheet.push_back({QString::fromUtf8(caption), {Field(field)}});
+    return sheet;
 }
+
+CardSheet SupplierCardSheet(const TfrmFornitori& w) { return w.frame()->sheet(); }

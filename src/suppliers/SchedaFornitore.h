@@ -1,5 +1,6 @@
 #pragma once
 #include "common/report/Report.h"
+#include "common/ui/CardFrame.h"
 
 class TfrmFornitori;
 
@@ -7,4 +8,6 @@ class TfrmFornitori;
 // of the window's controls as they stand (saved or not), trimmed.
 extern const QString kSchedaFornitoreTitolo;   // "SCHEDA ANAGRAFICA FORNITORE"
 extern const QString kSchedaFornitorePdf;      // "Fornitore.pdf"
+// The rows: caption and the fields of the value.
+std::vector<CardSheetRow> SupplierSheetRows();
 CardSheet SupplierCardSheet(const TfrmFornitori& w);

@@ -225,3 +225,5 @@ void OpenAllegaCartella(QWidget* cardWindow, const QString& mode)
     }
     runModal(&dialog);
 }
+
+void RegisterAttachmentDialog() { RegisterPicker(QStringLiteral("AllegaCartella"), OpenAllegaCartella); }

@@ -62,3 +62,6 @@ private:
 // Opens the attachment dialog over a card window: the mode word, and the trimmed attachment
 // fields File01..03 / Desc01..03 of the card registered for that mode into the dialog's fields.
 void OpenAllegaCartella(QWidget* cardWindow, const QString& mode);
+
+// Registers the attachment dialog as "AllegaCartella", the name the card frame opens it by.
+void RegisterAttachmentDialog();

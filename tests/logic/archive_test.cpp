@@ -240,6 +240,26 @@ TEST_F(Archive, ProgramFolderThatCannotHoldFilesIsAnError)
     EXPECT_EQ(readFile(QStringLiteral("cartella")), QByteArray("x"));
 }
 
+TEST_F(Archive, AFullPathIsRequiredAndNothingLandsInTheWorkingFolder)
+{
+    // A label that still holds its design text, or nothing at all.
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(folder());
+    for (const char* path : {"", "FilePath", "2024.sca", "sub/2024.sca"}) {
+        EXPECT_THROW(CardArchive::atPath(QLatin1String(path), ScadenzaLayout()), ArchiveError) << path;
+        EXPECT_THROW(DeadlineArchive([path] { return QLatin1String(path); }).archive(), ArchiveError) << path;
+    }
+    QDir::setCurrent(cwd);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+
+    // The descriptions name the program folder's files at each use.
+    EXPECT_EQ(SupplierArchive().archive().path(), filePath(QStringLiteral("Fornitori.pro")));
+    EXPECT_EQ(CustomerArchive().archive().path(), filePath(QStringLiteral("Clienti.pro")));
+    EXPECT_EQ(DeadlineArchive([] { return DeadlineArchivePath(QStringLiteral("2024")); }).archive().path(),
+              filePath(QStringLiteral("2024.sca")));
+    EXPECT_EQ(&VehicleArchive().layout(), &AutomezzoLayout());
+}
+
 TEST_F(Archive, ReadOnlyFolderIsAnErrorAndNothingIsCreated)
 {
     Unwritable guard(folder());

@@ -76,3 +76,27 @@ TEST(ExportGridModel, OnlyEditableCellsTakeText)
     g.model.setRows(1, g.rows({{"Neri", "altra"}}));
     EXPECT_EQ(g.shown(0, 2), QStringLiteral("altra"));
 }
+
+TEST(ExportGridModel, RowsKeepTheirNumbersAndEditsWhenSorted)
+{
+    Grid g;
+    ExportRows rows(2);
+    const std::pair<const char*, int> cards[] = {{"Rossi", 7}, {"bianchi", 3}, {"Abete", 12}};
+    for (const auto& [ditta, number] : cards) {
+        CardRecord card(FornitoreLayout());
+        card.setValue(QStringLiteral("Ditta"), QString::fromUtf8(ditta));
+        rows.add(card, g.columns, number);
+    }
+    g.model.setRows(4, std::move(rows));  // one empty row after the cards
+    ASSERT_TRUE(g.model.setData(g.model.index(0, 2), QStringLiteral("nota di Rossi")));
+
+    g.model.sortRows(1);
+    const char* expected[4][3] = {
+        {"", "", ""}, {"12", "Abete", ""}, {"3", "bianchi", ""}, {"7", "Rossi", "nota di Rossi"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(g.shown(r, c), QString::fromUtf8(expected[r][c])) << r << "," << c;
+            EXPECT_EQ(g.written(r, c), QByteArray(expected[r][c])) << r << "," << c;
+        }
+    EXPECT_THROW(g.model.sortRows(3), std::out_of_range);
+}

@@ -2,6 +2,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -23,13 +26,14 @@ QByteArray Head(const QByteArray& worksheet)
            "<x:ProtectScenarios>False</x:ProtectScenarios>"
            "</x:WorksheetOptions>" "</x:ExcelWorksheet>" "</x:ExcelWorksheets>" "</x:ExcelWorkbook>"
            "</xml><![endif]-->"
+           "<style>.txt { mso-number-format:\"\\@\"; }</style>"
            "</head>" "<body>" "<table x:str>";
 }
 QByteArray H(const QByteArray& width, const QByteArray& title)
 {
-    return "<td style=\"text-align: left; font-weight: bold;\" width=" + width + ">" + title + "</td>";
+    return "<td class=\"txt\" style=\"text-align: left; font-weight: bold;\" width=" + width + ">" + title + "</td>";
 }
-QByteArray D(const QByteArray& text) { return "<td style=\"text-align: left;\">" + text + "</td>"; }
+QByteArray D(const QByteArray& text) { return "<td class=\"txt\" style=\"text-align: left;\">" + text + "</td>"; }
 const QByteArray kTail = "</table>" "</body>" "</html>";
 
 const std::vector<XlsColumn> kColumns{{QString::fromUtf8("Città"), 250}, {QStringLiteral("Note"), 300}};
@@ -116,4 +120,35 @@ TEST(Xls, FailureLeavesTheOldFileWholeAndNoTemporary)
     ASSERT_TRUE(QDir().mkdir(folderPath));
     EXPECT_THROW(WriteXls(folderPath, QStringLiteral("Foglio"), kColumns, 2, Cells()), XlsError);
     EXPECT_TRUE(QFileInfo(folderPath).isDir());
+}
+
+TEST(Xls, SpreadsheetKeepsNumberLikeTextsAsTyped)
+{
+    // What the desktop's spreadsheet program reads from a written export, taken as CSV.
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+
+    const std::vector<XlsColumn> columns{{QStringLiteral("CAP"), 100}, {QStringLiteral("Partita IVA"), 100},
+                                         {QStringLiteral("Telefono"), 100}, {QStringLiteral("Costo"), 100},
+                                         {QStringLiteral("Data"), 100}, {QStringLiteral("Codice"), 100},
+                                         {QStringLiteral("Comune"), 100}};
+    const std::vector<QString> row{QStringLiteral("00184"), QStringLiteral("01234567890"),
+                                   QStringLiteral("0612345678"), QStringLiteral("1234,50"),
+                                   QStringLiteral("05/03/2024"), QStringLiteral("1E5"), QString::fromUtf8("Forlì")};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Prova.xls"));
+    WriteXls(path, QStringLiteral("Foglio"), columns, 1, [&](int, int c) -> QStringView { return row[std::size_t(c)]; });
+
+    QProcess lo;
+    lo.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath("profilo")).toString(),
+                       QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                       QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"), dir.path(),
+                       path});
+    ASSERT_TRUE(lo.waitForFinished(100000)) << "LibreOffice did not finish";
+    QFile csv(dir.filePath(QStringLiteral("Prova.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << lo.readAllStandardError().constData();
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].trimmed(), QStringLiteral("CAP,Partita IVA,Telefono,Costo,Data,Codice,Comune"));
+    EXPECT_EQ(lines[1].trimmed(), QString::fromUtf8("00184,01234567890,0612345678,\"1234,50\",05/03/2024,1E5,Forlì"));
 }

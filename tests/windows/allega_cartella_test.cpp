@@ -32,14 +32,14 @@ protected:
         frmMagazzino = new TfrmMagazzino;
         frmFlotta = new TfrmFlotta;
         frmClienti = new TfrmClienti;
-        const std::tuple<const char*, QWidget*, const RecordLayout*> cards[] = {
-            {"magazzino", frmMagazzino, &ArticoloLayout()},
-            {"flotta", frmFlotta, &AutomezzoLayout()},
-            {"clienti", frmClienti, &ClienteLayout()}};
-        for (const auto& [mode, w, layout] : cards) {
+        const std::tuple<const char*, QWidget*, const ArchiveDescription*> cards[] = {
+            {"magazzino", frmMagazzino, &ArticleArchive()},
+            {"flotta", frmFlotta, &VehicleArchive()},
+            {"clienti", frmClienti, &CustomerArchive()}};
+        for (const auto& [mode, w, archive] : cards) {
             if (CardForMode(QLatin1String(mode))) continue;
             CardWindowSetup s;
-            s.layout = layout;
+            s.archive = *archive;
             for (const char* name : kLabels) {
                 QLabel* l = make<QLabel>(w, name);
                 l->hide();

@@ -49,7 +49,7 @@ TEST_F(CardRegistry, AnUnboundFieldFailsLoudlyAndAnAbsentWindowIsSkipped)
     {
         QWidget other;
         CardWindowSetup s;
-        s.layout = &FornitoreLayout();
+        s.archive = SupplierArchive();
         s.bindings = {{"Ditta", new QLineEdit(&other)}};
         RegisterCard(QStringLiteral("prova"), new CardWindow(&other, std::move(s)));
         EXPECT_NE(CardForMode(QStringLiteral("prova")), nullptr);

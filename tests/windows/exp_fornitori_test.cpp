@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QMouseEvent>
 #include <QTest>
 #include <map>
 #include <set>
@@ -41,7 +42,8 @@ QByteArray ExpectedFile(const std::vector<std::vector<QByteArray>>& rows)
         "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
         "</x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
         "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet>"
-        "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
+        "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]-->"
+        "<style>.txt { mso-number-format:\"\\@\"; }</style></head><body><table x:str>";
     const std::pair<const char*, const char*> header[22] = {
         {"Denominazione Ditta", "250"}, {"Titolare o responsabile", "250"}, {"Recapito preferenziale", "250"},
         {"Indirizzo", "300"}, {"Citt\xE0", "250"}, {"CAP", "150"}, {"Modalit\xE0 di pagamento", "250"},
@@ -51,12 +53,12 @@ QByteArray ExpectedFile(const std::vector<std::vector<QByteArray>>& rows)
         {"Modalit\xE0 di ordine merce", "300"}, {"Questioni in sospeso", "300"}, {"Note", "300"}};
     b += "<tr>";
     for (const auto& [title, width] : header)
-        b += QByteArray("<td style=\"text-align: left; font-weight: bold;\" width=") + width + ">" + title + "</td>";
+        b += QByteArray("<td class=\"txt\" style=\"text-align: left; font-weight: bold;\" width=") + width + ">" + title + "</td>";
     b += "</tr>";
     for (const auto& row : rows) {
         EXPECT_EQ(row.size(), 22u);
         b += "<tr>";
-        for (const QByteArray& cell : row) b += "<td style=\"text-align: left;\">" + cell + "</td>";
+        for (const QByteArray& cell : row) b += "<td class=\"txt\" style=\"text-align: left;\">" + cell + "</td>";
         b += "</tr>";
     }
     return b + "</table></body></html>";
@@ -166,7 +168,10 @@ TEST_F(ExpFornitori, WindowAsDesigned)
     for (const auto& [name, hint] : hints) {
         enter(w.findChild<QWidget*>(QLatin1String(name)));
         EXPECT_EQ(info->text(), QString::fromUtf8(hint));
-        enter(g);
+        // The grid empties it when the pointer moves over it.
+        QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), g->viewport()->mapToGlobal(QPointF(1, 1)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(g->viewport(), &move);
         EXPECT_EQ(info->text(), QString());
     }
 }

@@ -527,6 +527,15 @@ TEST_F(FornitoriWindow, HintsFollowThePointer)
         QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(target, &e);
     };
+    // The backgrounds answer a real move of the pointer, not the Enter of a window that
+    // appears under a pointer that stays still.
+    auto move = [&](QWidget* target) {
+        enter(target);
+        EXPECT_FALSE(w->panInfo->text().isEmpty()) << target->objectName().toStdString();
+        QMouseEvent m(QEvent::MouseMove, QPointF(1, 1), target->mapToGlobal(QPointF(1, 1)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &m);
+    };
     const std::pair<QWidget*, QString> hints[] = {
         {w->cmdSalva, QStringLiteral("Salva la scheda corrente in archivio.")},
         {w->cmdUltimo, QStringLiteral("Visualizza l'ultima scheda in archivio.")},
@@ -536,11 +545,11 @@ TEST_F(FornitoriWindow, HintsFollowThePointer)
     for (const auto& [control, hint] : hints) {
         enter(control);
         EXPECT_EQ(w->panInfo->text(), hint);
-        enter(w->panContainer);
+        move(w->panContainer);
         EXPECT_EQ(w->panInfo->text(), QString());
     }
     enter(w->cmdEsci);
-    enter(w->lblPosizione);
+    move(w->lblPosizione);
     EXPECT_EQ(w->panInfo->text(), QString());
 }
 

@@ -203,7 +203,7 @@ TEST_F(SupplierLists, UnknownModeLoadsNothingAndStoreModeWritesOnlyTheArticleSup
     // An article card of the three supplier fields and one that must not change.
     QWidget store;
     CardWindowSetup setup;
-    setup.layout = &ArticoloLayout();
+    setup.archive = ArticleArchive();
     for (const char* field : {"Fornitore", "Recapiti", "Ordine", "Codice"})
         setup.bindings.push_back({field, make<QLineEdit>(&store, ("txt" + std::string(field)).c_str())});
     RegisterCard(QStringLiteral("magazzino"), new CardWindow(&store, std::move(setup)));

@@ -19,40 +19,60 @@ const QString CardWindow::kDuplicateReady = QStringLiteral(
 
 CardWindow::CardWindow(QObject* owner, CardWindowSetup setup) : QObject(owner), m_setup(std::move(setup))
 {
+    if (!m_setup.archive) throw std::logic_error("card window without an archive");
     for (const CardBinding& b : m_setup.bindings) {
-        const int i = m_setup.layout->indexOf(QLatin1String(b.field));
+        const int i = layout().indexOf(QLatin1String(b.field));
         if (i < 0) throw std::logic_error(std::string("no field ") + b.field);
+        if (b.property && b.control->metaObject()->indexOfProperty(b.property) < 0)
+            throw std::logic_error(std::string("no property ") + b.property + " for " + b.field);
         m_fieldIndex.push_back(i);
         // Edits refuse input longer than the field's capacity.
         if (auto* e = qobject_cast<QLineEdit*>(b.control))
-            e->setMaxLength(m_setup.layout->capacity(i));
+            e->setMaxLength(layout().capacity(i));
         else if (auto* c = qobject_cast<QComboBox*>(b.control); c && c->lineEdit())
-            c->lineEdit()->setMaxLength(m_setup.layout->capacity(i));
+            c->lineEdit()->setMaxLength(layout().capacity(i));
     }
 }
 
-QWidget* CardWindow::control(const char* field) const
+QString CardWindow::read(const CardBinding& b)
+{
+    if (b.property) return b.control->property(b.property).toString();
+    if (auto* chk = qobject_cast<const QCheckBox*>(b.control)) return chk->isChecked() ? kFlagYes : kFlagNo;
+    return FieldText(b.control);
+}
+
+void CardWindow::write(const CardBinding& b, const QString& v)
+{
+    if (b.property) {
+        b.control->setProperty(b.property, v);
+    } else if (auto* chk = qobject_cast<QCheckBox*>(b.control)) {
+        // Any other value leaves the box as it was.
+        if (v == kFlagYes) chk->setChecked(true);
+        else if (v == kFlagNo) chk->setChecked(false);
+    } else {
+        SetFieldText(b.control, v);
+    }
+}
+
+const CardBinding& CardWindow::binding(const char* field) const
 {
     for (const CardBinding& b : m_setup.bindings)
-        if (qstrcmp(b.field, field) == 0) return b.control;
+        if (qstrcmp(b.field, field) == 0) return b;
     throw std::logic_error(std::string("card window binds no field ") + field);
 }
 
+QWidget* CardWindow::control(const char* field) const { return binding(field).control; }
+
 void CardWindow::writeField(const char* field, const QString& text)
 {
-    QWidget* c = control(field);
-    if (auto* chk = qobject_cast<QCheckBox*>(c))
+    const CardBinding& b = binding(field);
+    if (auto* chk = qobject_cast<QCheckBox*>(b.control); chk && !b.property)
         chk->setChecked(text == kFlagYes);
     else
-        SetFieldText(c, text);
+        write(b, text);
 }
 
-QString CardWindow::fieldText(const char* field) const
-{
-    const QWidget* c = control(field);
-    if (auto* chk = qobject_cast<const QCheckBox*>(c)) return chk->isChecked() ? kFlagYes : kFlagNo;
-    return FieldText(c);
-}
+QString CardWindow::fieldText(const char* field) const { return read(binding(field)); }
 
 QString CardWindow::position() const { return m_setup.position->text(); }
 void CardWindow::setPosition(const QString& p) { m_setup.position->setText(p); }
@@ -63,47 +83,36 @@ void CardWindow::guarded(const std::function<void()>& op)
 {
     try {
         op();
-    } catch (const std::exception&) {
+    } catch (const ArchiveError&) {
         accessError();
     }
 }
 
 void CardWindow::loadCard(const CardRecord& r, int number)
 {
-    for (std::size_t k = 0; k < m_setup.bindings.size(); ++k) {
-        QWidget* c = m_setup.bindings[k].control;
-        const QString v = Trim(r.value(m_fieldIndex[k]));
-        if (auto* chk = qobject_cast<QCheckBox*>(c)) {
-            // Any other value leaves the box as it was.
-            if (v == kFlagYes) chk->setChecked(true);
-            else if (v == kFlagNo) chk->setChecked(false);
-        } else {
-            SetFieldText(c, v);
-        }
-    }
+    for (std::size_t k = 0; k < m_setup.bindings.size(); ++k)
+        write(m_setup.bindings[k], Trim(r.value(m_fieldIndex[k])));
     setPosition(QString::number(number));
+    if (m_setup.afterLoad) m_setup.afterLoad();
 }
 
 CardRecord CardWindow::fillRecord() const
 {
-    CardRecord r(*m_setup.layout);
-    for (std::size_t k = 0; k < m_setup.bindings.size(); ++k) {
-        QWidget* c = m_setup.bindings[k].control;
-        if (auto* chk = qobject_cast<QCheckBox*>(c))
-            r.setValue(m_fieldIndex[k], chk->isChecked() ? kFlagYes : kFlagNo);
-        else
-            r.setValue(m_fieldIndex[k], FieldText(c));
-    }
+    CardRecord r(layout());
+    for (std::size_t k = 0; k < m_setup.bindings.size(); ++k) r.setValue(m_fieldIndex[k], read(m_setup.bindings[k]));
     return r;
 }
 
 void CardWindow::newCard(bool clearComboSelection)
 {
     for (const CardBinding& b : m_setup.bindings) {
-        if (auto* chk = qobject_cast<QCheckBox*>(b.control)) {
+        if (b.keepOnNew) continue;
+        if (b.property) {
+            b.control->setProperty(b.property, QString());
+        } else if (auto* chk = qobject_cast<QCheckBox*>(b.control)) {
             chk->setChecked(false);
         } else if (auto* combo = qobject_cast<QComboBox*>(b.control)) {
-            if (clearComboSelection) combo->setCurrentIndex(-1);
+            if (clearComboSelection) ClearComboSelection(combo);
             combo->setEditText(QString());
         } else {
             SetFieldText(b.control, QString());
@@ -127,7 +136,7 @@ void CardWindow::last()
 void CardWindow::showEnd(int (*pick)(int count))
 {
     guarded([&] {
-        auto file = m_setup.archive().open();
+        auto file = archive().open();
         const int n = file.count();
         if (n == 0) {
             file.close();
@@ -143,7 +152,7 @@ void CardWindow::showEnd(int (*pick)(int count))
 void CardWindow::next()
 {
     guarded([&] {
-        auto file = m_setup.archive().open();
+        auto file = archive().open();
         const int p = Trim(position()).toInt();  // empty counts as 0
         const int n = file.count();
         if (n == 0) {
@@ -161,7 +170,7 @@ void CardWindow::next()
 void CardWindow::previous()
 {
     guarded([&] {
-        auto file = m_setup.archive().open();
+        auto file = archive().open();
         const QString pos = Trim(position());
         if (pos == QLatin1String("1")) return;  // before the empty-archive test
         if (file.count() == 0) {
@@ -185,7 +194,8 @@ void CardWindow::save()
         }
     }
     guarded([&] {
-        auto file = m_setup.archive().open();
+        if (m_setup.beforeSave && !m_setup.beforeSave()) return;
+        auto file = archive().open();
         const QString pos = Trim(position());
         if (!pos.isEmpty()) {
             bool ok = false;
@@ -212,7 +222,8 @@ void CardWindow::duplicate()
     for (QWidget* c : m_setup.duplicateClears) SetFieldText(c, QString());
     setPosition(QString());
     guarded([&] {
-        m_setup.archive().touch();  // only proves that the archive can be reached
+        archive().touch();  // only proves that the archive can be reached
+        if (m_setup.onDuplicate) m_setup.onDuplicate();
         if (m_setup.firstField) m_setup.firstField->setFocus();
         Msg::information(kDuplicateReady);
     });

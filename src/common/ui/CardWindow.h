@@ -5,16 +5,21 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
 class QWidget;
 
 // One record field and the control that shows it: a QLineEdit, an editable QComboBox (by its
-// text only), a QCheckBox (a yes/no flag "Sì"/"No") or a hidden QLabel (attachments).
+// text only), a QCheckBox (a yes/no flag "S\u00EC"/"No") or a hidden QLabel (attachments). Any
+// other control plugs in by naming the QString property that holds its value (a non-editable
+// combo's "currentText", a widget of the window's own with a text property).
 struct CardBinding {
     const char* field;
     QWidget* control;
+    const char* property = nullptr;
+    bool keepOnNew = false;  // New card leaves it as it is (the deadline card's year and date)
 };
 
 // A field that Save needs filled, and the warning when it is blank.
@@ -24,9 +29,8 @@ struct RequiredField {
 };
 
 struct CardWindowSetup {
-    const RecordLayout* layout = nullptr;
-    // The archive every operation opens (built anew each time, so its folder is current).
-    std::function<CardArchive()> archive;
+    // The archive every operation opens (its path is taken anew each time).
+    std::optional<ArchiveDescription> archive;
     std::vector<CardBinding> bindings;
     std::vector<RequiredField> required;
     QWidget* firstField = nullptr;      // focus after New card and Duplicate
@@ -35,6 +39,15 @@ struct CardWindowSetup {
     std::vector<QWidget*> duplicateClears;  // emptied by Duplicate (the attachment labels)
     QString insertedMessage = QStringLiteral("La scheda corrente \u00E8 stata inserita in archivio.");
     std::function<void()> newCardDefaults;  // run by New card after emptying every control
+
+    // Run after a card is loaded (arrows, picks, whole-card loads by caller mode).
+    std::function<void()> afterLoad;
+    // Run by Save after the required fields, before the archive is opened; false stops the save.
+    // An ArchiveError raised inside it shows the access message.
+    std::function<bool()> beforeSave;
+    // Run by Duplicate once the archive has proved reachable, before the focus moves and the
+    // message; an ArchiveError raised inside it shows the access message.
+    std::function<void()> onDuplicate;
 };
 
 // The archive side of a card window: card load, record fill, New card, First, Previous, Next,
@@ -68,6 +81,8 @@ public:
 
     QString position() const;
     const CardWindowSetup& setup() const { return m_setup; }
+    const RecordLayout& layout() const { return m_setup.archive->layout(); }
+    CardArchive archive() const { return m_setup.archive->archive(); }
 
     static const QString kEmptyArchive;
     static const QString kChangesSaved;
@@ -81,6 +96,9 @@ private:
     void accessError() const;
     // Runs op; an archive failure becomes the access message.
     void guarded(const std::function<void()>& op);
+    const CardBinding& binding(const char* field) const;
+    static QString read(const CardBinding& b);
+    static void write(const CardBinding& b, const QString& v);
 
     CardWindowSetup m_setup;
     std::vector<int> m_fieldIndex;  // record field of each binding

@@ -1,5 +1,8 @@
 #include "common/ui/ExportGridModel.h"
 #include "common/cp1252.h"
+#include "common/text.h"
+#include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 ExportGridModel::ExportGridModel(QStringList headers, std::vector<bool> readOnly, QObject* parent)
@@ -24,7 +27,9 @@ XlsText ExportGridModel::cell(int row, int column) const
     }
     if (row >= m_filled) return {};
     if (column == 0) {
-        m_number.setNum(row + 1);
+        const int n = m_rows.number(row);
+        if (n <= 0) return {};
+        m_number.setNum(n);
         return QStringView(m_number);
     }
     return m_rows.cell(row, column - 1);
@@ -73,5 +78,37 @@ void ExportGridModel::setRows(int count, ExportRows rows)
     m_filled = qMin(m_rowCount, rows.rowCount());
     m_rows = std::move(rows);
     m_edited.clear();
+    endResetModel();
+}
+
+void ExportGridModel::sortRows(int column)
+{
+    if (column < 0 || column >= columnCount()) throw std::out_of_range("no such column");
+    std::vector<QString> keys;
+    keys.reserve(std::size_t(m_rowCount));
+    for (int r = 0; r < m_rowCount; ++r) keys.push_back(LowerCase(text(r, column)));
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return keys[std::size_t(a)] < keys[std::size_t(b)]; });
+
+    beginResetModel();
+    ExportRows sorted(m_rows.columns());
+    sorted.reserve(m_rowCount);
+    QHash<qint64, QString> edited;
+    for (int to = 0; to < m_rowCount; ++to) {
+        const int from = order[std::size_t(to)];
+        if (from < m_filled)
+            sorted.addCopy(m_rows, from);
+        else
+            sorted.addEmpty();
+        for (int c = 0; c < columnCount(); ++c) {
+            const auto it = m_edited.constFind(key(from, c));
+            if (it != m_edited.constEnd()) edited.insert(key(to, c), *it);
+        }
+    }
+    m_rows = std::move(sorted);
+    m_filled = m_rowCount;
+    m_edited = std::move(edited);
     endResetModel();
 }

@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <vector>
 
-// The cells of an export grid: column 0 "N." with the row number, then the exported columns.
+// The cells of an export grid: column 0 "N." with the number each row was given, then the
+// exported columns.
 // The texts stay in the run of text the fill built (moved in, never copied) and are decoded only
 // to be shown; a cell the user edits keeps its new text beside it.
 class ExportGridModel : public QAbstractTableModel {
@@ -22,9 +23,13 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // Row count := count; row r < rows.rowCount() gets the number r + 1 and the texts of rows,
-    // the others stay empty. Earlier edits are dropped. rows must have columnCount() - 1 columns.
+    // Row count := count; row r < rows.rowCount() gets the number and the texts of rows, the
+    // others stay empty. Earlier edits are dropped. rows must have columnCount() - 1 columns.
     void setRows(int count, ExportRows rows);
+
+    // Sorts every row by the text of one column (0 is "N."), ascending, A-Z folded to a-z,
+    // moving whole rows with their numbers and edits; rows of equal text keep their order.
+    void sortRows(int column);
 
     // The text of a cell as the grid shows it.
     QString text(int row, int column) const;

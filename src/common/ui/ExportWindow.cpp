@@ -136,6 +136,32 @@ void ExportWindow::fillFromArchive(const CardArchive& archive)
     if (count > 0) setRows(count, std::move(rows));
 }
 
+void ExportWindow::fillFromArchive(const CardArchive& archive, const ExportFilter& take, int sortColumn)
+{
+    ExportRows rows(int(m_setup.columns.size()));
+    int count = 0;
+    bool complete = false;
+    try {
+        count = archive.count();
+        if (count == 0) return;
+        ReadExportRows(archive, m_setup.columns, rows, take);
+        complete = true;
+    } catch (const std::exception&) {
+        // Silent: the rows taken so far are shown, unsorted.
+    }
+    if (count == 0) return;  // an archive that cannot be read keeps the design rows
+    const int taken = rows.rowCount();
+    setRows(taken, std::move(rows));
+    if (complete && sortColumn >= 0) StringGridSort(sortColumn);
+}
+
+void ExportWindow::StringGridSort(int column)
+{
+    m_grid->setUpdatesEnabled(false);
+    m_model->sortRows(column);
+    m_grid->setUpdatesEnabled(true);
+}
+
 void ExportWindow::setRows(int count, ExportRows rows) { m_model->setRows(count, std::move(rows)); }
 
 void ExportWindow::showEvent(QShowEvent* e)

@@ -47,11 +47,20 @@ protected:
     // The grid fill of the window; failures are silent and keep what was filled.
     virtual void fillGrid() = 0;
 
-    // Every card of the archive in file order, one row each; an empty archive leaves the grid
-    // as it was.
+    // Every card of the archive in file order, one row each, numbered 1, 2, 3 ...; an empty
+    // archive leaves the grid as it was. A failure keeps the rows read so far and leaves the
+    // others of the archive's count empty.
     void fillFromArchive(const CardArchive& archive);
-    // Row count := count; row r < rows.rowCount() gets the number r + 1 and its texts, the
-    // others stay empty. The grid keeps rows' text as it is (pass it with std::move).
+    // The cards that take accepts, in file order, one row each, numbered by the count taken so
+    // far; then, when sortColumn >= 0, StringGridSort(sortColumn). An empty archive leaves the
+    // grid as it was; cards but none taken give no rows; a failure (of the archive or of take)
+    // keeps the rows taken so far, unsorted.
+    void fillFromArchive(const CardArchive& archive, const ExportFilter& take, int sortColumn = -1);
+    // Sorts the grid's rows by the text of one grid column (0 is "N."), ascending and not
+    // case-sensitive, moving whole rows; equal texts keep their order.
+    void StringGridSort(int column);
+    // Row count := count; row r < rows.rowCount() gets its number and texts, the others stay
+    // empty. The grid keeps rows' text as it is (pass it with std::move).
     void setRows(int count, ExportRows rows);
 
     void showEvent(QShowEvent* e) override;

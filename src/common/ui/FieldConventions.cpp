@@ -2,6 +2,7 @@
 #include "common/text.h"
 #include "common/ui/FocusRect.h"
 #include "common/ui/PictureCommand.h"
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -17,11 +18,11 @@ QLineEdit* editOf(QWidget* w)
 }
 
 // Rewrites the text only when it changes, keeping the cursor where it can.
-void rewrite(QWidget* field, bool upper)
+void rewrite(QWidget* field, bool trim, bool upper)
 {
     QLineEdit* e = editOf(field);
     if (!e) return;
-    QString t = Trim(e->text());
+    QString t = trim ? Trim(e->text()) : e->text();
     if (upper) t = UpperCase(t);
     if (t == e->text()) return;
     const int cursor = e->cursorPosition();
@@ -53,12 +54,48 @@ bool DigitKeyPasses(const QKeyEvent* k, bool money, bool tabPasses)
     return (c >= u'0' && c <= u'9') || (money && c == u',');
 }
 
+bool PickKeyPasses(const QKeyEvent* k)
+{
+    switch (k->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_F4:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsRealExit(const QWidget* field, Qt::FocusReason reason)
+{
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+    // Opening a combo's list gives the focus to the list's own popup window; a message box or
+    // another window takes it out of this window.
+    const QWidget* now = QApplication::focusWidget();
+    if (!now || now == field || field->isAncestorOf(now)) return false;
+    return now->window() == field->window();
+}
+
 namespace {
+// The rewriting of a key release or an exit: trim and upper-case as the rules say.
+void rewriteBy(QWidget* field, unsigned rules, unsigned trimBit, unsigned upperBit, unsigned upperOnlyBit)
+{
+    if (rules & (trimBit | upperBit))
+        rewrite(field, true, rules & upperBit);
+    else if (rules & upperOnlyBit)
+        rewrite(field, false, true);
+}
 
 class FieldFilter : public QObject {
 public:
-    FieldFilter(QWidget* field, QWidget* next, unsigned rules)
-        : QObject(field), m_field(field), m_next(next), m_rules(rules)
+    FieldFilter(QWidget* field, QWidget* next, unsigned rules, std::function<void()> onExit)
+        : QObject(field), m_field(field), m_next(next), m_rules(rules), m_onExit(std::move(onExit))
     {
     }
 
@@ -75,15 +112,17 @@ public:
             if ((m_rules & (FieldRule::Digits | FieldRule::Money)) &&
                 !DigitKeyPasses(k, m_rules & FieldRule::Money))
                 return true;
+            if ((m_rules & FieldRule::PickOnly) && !PickKeyPasses(k)) return true;
             break;
         }
         case QEvent::KeyRelease:
-            if (m_rules & (FieldRule::TrimOnRelease | FieldRule::UpperOnRelease))
-                rewrite(m_field, m_rules & FieldRule::UpperOnRelease);
+            rewriteBy(m_field, m_rules, FieldRule::TrimOnRelease, FieldRule::UpperOnRelease,
+                      FieldRule::UpperNoTrimOnRelease);
             break;
         case QEvent::FocusOut:
-            if (m_rules & (FieldRule::TrimOnExit | FieldRule::UpperOnExit))
-                rewrite(m_field, m_rules & FieldRule::UpperOnExit);
+            if (!IsRealExit(m_field, static_cast<QFocusEvent*>(e)->reason())) break;
+            rewriteBy(m_field, m_rules, FieldRule::TrimOnExit, FieldRule::UpperOnExit, FieldRule::UpperNoTrimOnExit);
+            if (m_onExit) m_onExit();
             break;
         default:
             break;
@@ -95,6 +134,7 @@ private:
     QWidget* m_field;
     QWidget* m_next;
     unsigned m_rules;
+    std::function<void()> m_onExit;
 };
 }
 
@@ -114,7 +154,7 @@ void InstallFieldConventions(const std::vector<FieldConvention>& table)
             c->setCompleter(nullptr);
         }
         WithFocusRect(row.field, FocusRectName(row.field->objectName()));
-        row.field->installEventFilter(new FieldFilter(row.field, row.next, row.rules));
+        row.field->installEventFilter(new FieldFilter(row.field, row.next, row.rules, row.onExit));
     }
 }
 
@@ -147,4 +187,28 @@ void SetFieldText(QWidget* control, const QString& text)
         c->setEditText(text);
     else if (auto* l = qobject_cast<QLabel*>(control))
         l->setText(text);
+}
+
+void ClearComboSelection(QComboBox* combo)
+{
+    const QString text = combo->currentText();
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable()) combo->setEditText(text);
+}
+
+void AddComboItems(QComboBox* combo, const QStringList& items)
+{
+    const QString text = combo->currentText();
+    const int index = combo->currentIndex();
+    const QSignalBlocker block(combo);
+    combo->addItems(items);
+    combo->setCurrentIndex(index);
+    if (combo->isEditable()) combo->setEditText(text);
+}
+
+void KeepOnlyListedText(QComboBox* combo)
+{
+    const QString t = Trim(combo->currentText());
+    if (combo->findText(t, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0) combo->setEditText(QString());
 }

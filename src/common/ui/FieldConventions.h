@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <vector>
 
+class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QWidget;
@@ -16,15 +19,24 @@ enum : unsigned {
     UpperOnRelease = 1 << 3,  // ... and upper-cases a-z
     TrimOnExit = 1 << 4,      // leaving the field trims the text
     UpperOnExit = 1 << 5,     // ... and upper-cases a-z
+    UpperNoTrimOnRelease = 1 << 6,  // every key release upper-cases a-z, blanks stay
+    UpperNoTrimOnExit = 1 << 7,     // leaving the field upper-cases a-z, blanks stay
+    PickOnly = 1 << 8,        // key filter of a combo edit whose value comes from its list: no
+                              // characters; Backspace, Delete, Left, Right, Tab, Up, Down, F4 and
+                              // Alt+Down pass
 };
 }
 
 // One row of a card window's field table: the field (a QLineEdit or an editable QComboBox),
-// the field that Return moves the focus to, and its rules.
+// the field that Return moves the focus to, its rules and what leaving it does besides them
+// (a money or whole-number exit, a pick rule). Leaving means that the focus really moves to
+// another control of the same window: opening the field's own list, a popup or another window,
+// or the window losing activation, is no exit.
 struct FieldConvention {
     QWidget* field;
     QWidget* next;
     unsigned rules;
+    std::function<void()> onExit = {};
 };
 
 // Installs every row: the yellow focus rectangle "eff" + the field's name without "txt"
@@ -36,6 +48,10 @@ QWidget* FieldHolder(QWidget* field);
 // The digit filter: digits, Backspace, Delete, Left and Right pass (with money, also ","), and
 // Tab where tabPasses.
 bool DigitKeyPasses(const QKeyEvent* k, bool money = false, bool tabPasses = true);
+// The pick-only filter of a combo edit.
+bool PickKeyPasses(const QKeyEvent* k);
+// Whether a FocusOut of field is a real exit: the focus went to another control of its window.
+bool IsRealExit(const QWidget* field, Qt::FocusReason reason);
 // "effDitta" for "txtDitta".
 QString FocusRectName(const QString& fieldName);
 
@@ -50,3 +66,11 @@ void InstallHints(QLabel* hintLine, const std::vector<CommandHint>& table);
 // The text of a card control (edit, combo edit, label), and setting it.
 QString FieldText(const QWidget* control);
 void SetFieldText(QWidget* control, const QString& text);
+
+// A combo edit without a selected item that keeps its text (Qt empties an editable combo's text
+// on setCurrentIndex(-1), and addItems() selects the first item).
+void ClearComboSelection(QComboBox* combo);
+// Adds the items, keeping the combo's text and selection as they were.
+void AddComboItems(QComboBox* combo, const QStringList& items);
+// The pick rule: a text that is not exactly one of the items (after trimming) is emptied.
+void KeepOnlyListedText(QComboBox* combo);

@@ -1,6 +1,7 @@
 #include "common/ui/PictureCommand.h"
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 PictureCommand::PictureCommand(const QPixmap& picture, const QString& hint, QLabel* hintLine, QWidget* parent)
     : QLabel(parent), m_hint(hint), m_hintLine(hintLine)
@@ -39,22 +40,34 @@ void PictureCommand::leaveEvent(QEvent* e)
 }
 
 namespace {
+// A command's hint on entering (gone with the pointer when it leaves), or, with no text, the
+// background that empties the line when the pointer really moves over it. A window that appears
+// under a still pointer gets an Enter but no move, so the start hint stays.
 class HintFilter : public QObject {
 public:
     HintFilter(QLabel* line, QString text, QObject* parent) : QObject(parent), m_line(line), m_text(std::move(text)) {}
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (m_line) {
-            if (e->type() == QEvent::Enter)
-                m_line->setText(m_text);
-            else if (e->type() == QEvent::Leave && !m_text.isEmpty() && m_line->text() == m_text)
-                m_line->clear();  // a command's hint goes with the pointer
+        if (!m_line) return QObject::eventFilter(o, e);
+        if (m_text.isEmpty()) {
+            if (e->type() == QEvent::MouseMove && directlyOver(o, static_cast<QMouseEvent*>(e))) m_line->clear();
+        } else if (e->type() == QEvent::Enter) {
+            m_line->setText(m_text);
+        } else if (e->type() == QEvent::Leave && m_line->text() == m_text) {
+            m_line->clear();  // a command's hint goes with the pointer
         }
         return QObject::eventFilter(o, e);
     }
 
 private:
-    QLabel* m_line;
+    // A move that a child passed up (a caption, a field) is not a move over the background.
+    static bool directlyOver(QObject* o, const QMouseEvent* m)
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        return w && !w->childAt(m->position().toPoint());
+    }
+
+    QPointer<QLabel> m_line;
     QString m_text;
 };
 }

@@ -1,0 +1,23 @@
+#pragma once
+#include "common/ui/ListWindow.h"
+
+// A deadline list over the year opened in the deadline window (its lblFile): the cards whose
+// yes/no flag field holds exactly the given value, one line each; a pick loads the card into
+// the deadline window.
+class ElencoScadenze : public ListWindow {
+    Q_OBJECT
+protected:
+    ElencoScadenze(const QString& title, const char* flagField, const QString& flagValue, QString& lastKey,
+                   QWidget* parent);
+
+    CardArchive archive() const override;
+    QString listLine(const CardRecord& r) const override;
+    bool listed(const CardRecord& r) override;
+    void pick(const QString& mode, const CardRecord& r, int number) override;
+    QString& lastKey() override { return *m_lastKey; }
+
+private:
+    QString m_flagField;
+    QString m_flagValue;
+    QString* m_lastKey;
+};

@@ -1,0 +1,93 @@
+#include "deadlines/EsportaScadenze.h"
+#include "common/archive.h"
+#include "common/cp1252.h"
+#include "common/dates.h"
+#include "deadlines/Scadenzario.h"
+#include "deadlines/Scadenze.h"
+#include <QCalendarWidget>
+
+std::vector<ExportColumn> EsportaScadenze::Columns(bool withCode)
+{
+    const RecordLayout& l = ScadenzaLayout();
+    const bool ro = true, ed = false;
+    auto col = [&](const char* header, int gridWidth, int fileWidth, bool readOnly, const char* field) {
+        const QString h = QString::fromUtf8(header);
+        return ExportColumn{h, gridWidth, h, fileWidth, readOnly, ExportField(l, field)};
+    };
+    std::vector<ExportColumn> c = {
+        col("Data scadenza", 150, 150, ro, "DataScadenza"),
+        col("Ora appuntamento", 150, 150, ro, "Ora"),
+        col("Proprietario o responsabile", 250, 250, ro, "Conducente"),
+        col("Codice fiscale", 180, 200, ro, "CodiceFiscale"),
+        col("Recapito preferenziale", 250, 250, ro, "Recapito"),
+        col("Tipo veicolo", 250, 250, ro, "Veicolo"),
+        col("Marca", 250, 250, ro, "Marca"),
+        col("Modello", 250, 250, ro, "Modello"),
+        col("Colore", 200, 200, ro, "Colore"),
+        col("Alimentazione", 200, 200, ro, "Alimentazione"),
+        col("Targa", 200, 200, ro, "Targa"),
+        col("Tipo manutenzione", 250, 250, ro, "Manutenzione"),
+        col("Dettagli intervento", 300, 300, ro, "Dettagli"),
+        col("Ricambi sostituiti", 300, 300, ed, "Ricambi"),
+        col("Costo intervento", 180, 200, ed, "Costo"),
+        col("Meccanico esecutore", 250, 250, ed, "Contatto"),
+        col("Appuntamento da confermare", 200, 250, ed, "AppDaConfermare"),
+        col("Manutenzione effettuata", 200, 250, ed, "Effettuata"),
+        col("Note", 300, 300, ro, "Note"),
+    };
+    if (withCode) {
+        const QString h = QStringLiteral("Codice univoco");
+        c.push_back({h, 150, h, 150, ed, [](const CardRecord& r, QByteArray& out) { out += ToCp1252(Scadenze::Code(r)); }});
+    }
+    return c;
+}
+
+QString EsportaScadenze::PeriodHelpTitle() { return QStringLiteral("Visualizzazione scadenze temporali."); }
+
+QStringList EsportaScadenze::PeriodHelpParagraphs()
+{
+    return {
+        QStringLiteral("L'elenco delle scadenze imminenti si richiama con il pulsante OK della schermata iniziale "
+                       "dello Scadenzario, attivo soltanto quando ci sono scadenze imminenti."),
+        QStringLiteral("L'elenco delle scadenze imminenti tiene conto dei giorni di preavviso di ogni scheda, "
+                       "quindi pu\u00F2 mostrare anche scadenze non vicine quando si \u00E8 chiesto un preavviso "
+                       "lungo."),
+        QStringLiteral("I due pulsanti sotto il calendario richiamano le scadenze del giorno o del mese scelto."),
+        QStringLiteral("Le scadenze dell'elenco sono ordinate per data e ora, qualunque sia l'ordine in cui sono "
+                       "state registrate."),
+        QStringLiteral("L'elenco pu\u00F2 essere esportato in un foglio di lavoro facendo clic sulla sua icona: il "
+                       "file viene generato immediatamente."),
+    };
+}
+
+EsportaScadenze::EsportaScadenze(ExportSetup setup, std::function<QString()> source, Take take, QWidget* parent)
+    : ExportWindow(std::move(setup), parent), m_source(std::move(source)), m_take(std::move(take))
+{
+}
+
+void EsportaScadenze::fillGrid()
+{
+    const CardArchive archive = Scadenze::YearArchive(m_source());
+    if (!m_take) {
+        fillFromArchive(archive);
+        return;
+    }
+    // TODO numbers: filtered fill with stored numbers, then the sort by the code
+    int total = 0;
+    ExportRows rows(int(setup().columns.size()));
+    try {
+        archive.scan([&](int, const CardRecord& r) {
+            ++total;
+            if (m_take(r)) rows.add(r, setup().columns);
+        });
+    } catch (const std::exception&) {
+        // Silent: the rows taken so far are shown.
+    }
+    const int taken = rows.rowCount();
+    if (total > 0) setRows(taken, std::move(rows));
+}
+
+QDate CalendarDate()
+{
+    return frmScadenzario ? frmScadenzario->calAppuntamenti->selectedDate() : Today();
+}

@@ -1,0 +1,30 @@
+#include "deadlines/ExpScadenzario.h"
+#include "deadlines/Scadenzario.h"
+
+namespace {
+ExportSetup Setup()
+{
+    ExportSetup s;
+    s.caption = QStringLiteral(" Esporta archivio Scadenzario Manutenzioni");
+    s.fileName = QStringLiteral("Scadenzario_Manutenzioni.xls");
+    s.worksheet = QStringLiteral("Scadenzario Manutenzioni");
+    s.columns = EsportaScadenze::Columns(false);
+    s.helpTitle = QStringLiteral("Esportazione archivio Scadenzario Manutenzioni in Microsoft Excel.");
+    s.helpParagraphs = {
+        QStringLiteral("Il comando di esportazione trasferisce tutte le schede delle scadenze di un anno solare in "
+                       "un foglio di lavoro in formato .XLS, che pu\u00F2 essere aperto da qualsiasi programma in "
+                       "grado di leggere quel formato (per esempio Open Office o Microsoft Office)."),
+        QStringLiteral("Dopo aver aperto la finestra con la griglia dei dati, un clic sull'icona di Excel crea "
+                       "immediatamente il file .XLS, che viene aperto rispondendo affermativamente alla domanda."),
+        QStringLiteral("A questo punto \u00E8 possibile salvare il file sul disco assegnandogli un nome qualsiasi."),
+    };
+    return s;
+}
+}  // namespace
+
+TfrmExpScadenzario::TfrmExpScadenzario(QWidget* parent)
+    : EsportaScadenze(Setup(), [] { return frmScadenzario ? frmScadenzario->archivePath() : QString(); }, nullptr,
+                      parent)
+{
+    setObjectName(QStringLiteral("frmExpScadenzario"));
+}

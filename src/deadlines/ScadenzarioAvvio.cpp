@@ -1,0 +1,206 @@
+// The start panel of the deadline window: the year to open, the calendar and the alarm.
+#include "common/dates.h"
+#include "common/text.h"
+#include "common/ui/CardWindow.h"
+#include "common/ui/FieldConventions.h"
+#include "common/ui/Msg.h"
+#include "common/ui/PictureCommand.h"
+#include "common/ui/Widgets.h"
+#include "deadlines/Scadenzario.h"
+#include "deadlines/Scadenze.h"
+#include <QCalendarWidget>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+const QString kYearWarning = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+
+// The year field takes digits only; Return moves to Apri.
+class YearKeys : public QObject {
+public:
+    YearKeys(QLineEdit* year, QPushButton* open) : QObject(year), m_open(open) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return QObject::eventFilter(o, e);
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            m_open->setFocus();
+            return true;
+        }
+        return !DigitKeyPasses(k);
+    }
+
+private:
+    QPushButton* m_open;
+};
+
+QLabel* text(QWidget* parent, const QString& t, int points = 11, bool bold = false)
+{
+    auto* l = new QLabel(t, parent);
+    QFont f(QStringLiteral("Verdana"), points);
+    f.setBold(bold);
+    l->setFont(f);
+    return l;
+}
+
+// The alarm sound: this year's deadlines are near.
+void PlayAlarm() {}  // TODO numbers: the alarm sound player
+void StopAlarm() {}
+}  // namespace
+
+void TfrmScadenzario::buildStartPanel()
+{
+    panAvvio = make<QWidget>(this, "panAvvio");
+    panAvvio->setFixedSize(995, 692);
+
+    txtAnno = make<QLineEdit>(panAvvio, "txtAnno");
+    txtAnno->setMaxLength(4);
+    QFont big(QStringLiteral("Verdana"), 28);
+    big.setBold(true);
+    txtAnno->setFont(big);
+    txtAnno->setFixedWidth(140);
+    txtAnno->setAlignment(Qt::AlignCenter);
+    btnApri = make<QPushButton>(panAvvio, "btnApri", QStringLiteral("Apri"));
+    btnApri->setAutoDefault(false);
+    btnApri->setMinimumSize(100, 40);
+    ClickOnReturn(btnApri);
+    txtAnno->installEventFilter(new YearKeys(txtAnno, btnApri));
+
+    calAppuntamenti = make<QCalendarWidget>(panAvvio, "calAppuntamenti");
+    calAppuntamenti->setGridVisible(true);
+    calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
+    calAppuntamenti->setSelectedDate(Today());
+    calAppuntamenti->setFixedSize(360, 240);
+
+    const QColor navy(0x1F, 0x3A, 0x68);
+    auto picture = [this](const char* name, const QString& caption, QSize size, QColor color) {
+        auto* c = new PictureCommand(MakePicture(caption, size, color), QString(), nullptr, panAvvio);
+        c->setObjectName(QLatin1String(name));
+        return c;
+    };
+    btnGiorno = picture("btnGiorno", QStringLiteral("SCADENZE DEL GIORNO"), QSize(175, 44), navy);
+    btnMese = picture("btnMese", QStringLiteral("SCADENZE DEL MESE"), QSize(175, 44), navy);
+    imgGuida = picture("imgGuida", QStringLiteral("Guida"), QSize(110, 40), QColor(0x60, 0x6B, 0x78));
+    imgEsci = picture("imgEsci", QStringLiteral("Esci"), QSize(110, 40), QColor(0xA0, 0x30, 0x30));
+
+    btnOK = make<QPushButton>(panAvvio, "btnOK", QStringLiteral("OK"));
+    btnOK->setAutoDefault(false);
+    btnOK->setMinimumSize(100, 40);
+    ClickOnReturn(btnOK);
+
+    imgPresenti = make<QLabel>(panAvvio, "imgPresenti");
+    imgPresenti->setPixmap(MakePicture(QStringLiteral("Ci sono scadenze"), QSize(634, 95), QColor(0xFF, 0xF4, 0xF4),
+                                       QColor(0xC0, 0x10, 0x10)));
+    imgPresenti->hide();
+    imgAssenti = make<QLabel>(panAvvio, "imgAssenti");
+    imgAssenti->setPixmap(MakePicture(QStringLiteral("Non ci sono scadenze"), QSize(634, 95),
+                                      QColor(0xF2, 0xF6, 0xFF), QColor(0x1A, 0x46, 0xB0)));
+
+    auto* v = new QVBoxLayout(panAvvio);
+    v->setContentsMargins(40, 30, 40, 20);
+    v->setSpacing(14);
+
+    auto* yearRow = new QGridLayout;
+    yearRow->addWidget(text(panAvvio, QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."), 12, true), 0, 0, 1, 3);
+    yearRow->addWidget(text(panAvvio, QStringLiteral("Indicare l'anno solare e premere Apri.")), 1, 0, 1, 3);
+    yearRow->addWidget(txtAnno, 2, 0);
+    yearRow->addWidget(btnApri, 2, 1);
+    yearRow->setColumnStretch(2, 1);
+    v->addLayout(yearRow);
+
+    auto* alarmRow = new QGridLayout;
+    alarmRow->addWidget(text(panAvvio, QStringLiteral("Visualizza le scadenze imminenti."), 12, true), 0, 0, 1, 2);
+    alarmRow->addWidget(text(panAvvio, QStringLiteral("Premere OK per ottenere l'elenco delle scadenze.")), 1, 0, 1, 2);
+    alarmRow->addWidget(imgPresenti, 2, 0);
+    alarmRow->addWidget(imgAssenti, 2, 0);
+    alarmRow->addWidget(btnOK, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    alarmRow->setColumnStretch(1, 1);
+    v->addLayout(alarmRow);
+
+    auto* calRow = new QGridLayout;
+    auto* hint = new QVBoxLayout;
+    for (const char* line : {"Selezionare una data dal calendario", "e fare clic sui pulsanti in calce per",
+                             "visualizzare le scadenze relative a", "un giorno o a un mese dell'anno."})
+        hint->addWidget(text(panAvvio, QString::fromUtf8(line)));
+    hint->addStretch(1);
+    calRow->addLayout(hint, 0, 0, 1, 2);
+    calRow->addWidget(calAppuntamenti, 1, 0, 1, 2);
+    calRow->addWidget(btnGiorno, 2, 0);
+    calRow->addWidget(btnMese, 2, 1);
+    auto* side = new QVBoxLayout;
+    side->addStretch(1);
+    side->addWidget(imgGuida);
+    side->addWidget(imgEsci);
+    calRow->addLayout(side, 0, 2, 3, 1);
+    calRow->setColumnStretch(2, 1);
+    v->addLayout(calRow);
+    v->addStretch(1);
+
+    connect(btnApri, &QPushButton::clicked, this, &TfrmScadenzario::btnApriClick);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmScadenzario::btnOKClick);
+    connect(btnGiorno, &PictureCommand::clicked, this, &TfrmScadenzario::btnGiornoClick);
+    connect(btnMese, &PictureCommand::clicked, this, &TfrmScadenzario::btnMeseClick);
+    connect(imgGuida, &PictureCommand::clicked, this, &TfrmScadenzario::imgGuidaClick);
+    connect(imgEsci, &PictureCommand::clicked, this, &TfrmScadenzario::cmdEsciClick);
+}
+
+void TfrmScadenzario::showEvent(QShowEvent* e)
+{
+    StandingWindow::showEvent(e);
+    if (e->spontaneous()) return;  // restored by the system: not a new showing
+    setWindowTitle(QStringLiteral(" Tarvelio 2.0 - Scadenzario Manutenzioni"));
+    panAvvio->show();
+    panContainer->hide();
+    txtAnno->setText(Today().toString(QStringLiteral("yyyy")));
+    txtAnno->setFocus();
+    checkDeadlines();
+}
+
+void TfrmScadenzario::beforeClose()
+{
+    panAvvio->show();
+    panContainer->hide();
+    StopAlarm();
+}
+
+void TfrmScadenzario::btnApriClick()
+{
+    // Four digits only: anything else would point the year file elsewhere.
+    if (!Scadenze::IsYearText(txtAnno->text())) {
+        Msg::warning(kYearWarning);
+        txtAnno->setFocus();
+        return;
+    }
+    const QString year = Trim(txtAnno->text());
+    lblFile->setText(Scadenze::YearPath(year));
+    lblAnno->setText(year);
+    setWindowTitle(QStringLiteral(" Tarvelio 2.0 - Scadenzario Manutenzioni anno ") + year);
+    panAvvio->hide();
+    panContainer->show();
+    cmdNuovoClick();
+}
+
+void TfrmScadenzario::checkDeadlines()
+{
+    const QDate today = Today();
+    int imminent = 0;
+    try {
+        Scadenze::YearArchive(Scadenze::YearPath(today)).scan([&](int, const CardRecord& r) {
+            // A card whose date or notice does not read is skipped.
+            if (Scadenze::IsImminent(r, today)) ++imminent;
+        });
+    } catch (const std::exception&) {
+        return;  // no message; the banners stay as they were
+    }
+    imgPresenti->setVisible(imminent > 0);
+    imgAssenti->setVisible(imminent == 0);
+    btnOK->setEnabled(imminent > 0);
+    if (imminent > 0) PlayAlarm();
+}

@@ -1,0 +1,56 @@
+#include "deadlines/TrovaScadenzario.h"
+#include "common/archive.h"
+#include "deadlines/Scadenzario.h"
+#include "deadlines/Scadenze.h"
+#include <QLabel>
+
+namespace {
+QString UltimaChiave;
+
+ListWindowSetup Setup()
+{
+    ListWindowSetup s;
+    s.caption = QStringLiteral(" Trova scadenze manutenzioni in archivio");
+    s.layout = &ScadenzaLayout();
+    s.printTitle = QStringLiteral("Riepilogo scadenze manutenzioni");
+    s.criteria = {
+        {"txtData", QStringLiteral("Data scadenza (gg/mm/aaaa):"), "DataScadenza"},
+        {"txtOra", QStringLiteral("Ora appuntamento (HH:MM):"), "Ora"},
+        {"txtConducente", QStringLiteral("Proprietario o responsabile:"), "Conducente"},
+        {"txtCodFisc", QStringLiteral("Codice fiscale:"), "CodiceFiscale"},
+        {"txtManutenzione", QStringLiteral("Tipo manutenzione:"), "Manutenzione"},
+        {"txtTarga", QStringLiteral("Targa veicolo:"), "Targa"},
+        {"txtMarca", QStringLiteral("Marca:"), "Marca"},
+        {"txtModello", QStringLiteral("Modello:"), "Modello"},
+        {"txtDettagli", QStringLiteral("Dettagli intervento:"), "Dettagli"},
+        {"txtNote", QStringLiteral("Note:"), "Note"},
+    };
+    s.callerMode = true;
+    return s;
+}
+}  // namespace
+
+TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent) : ListWindow(Setup(), parent)
+{
+    setObjectName(QStringLiteral("frmTrovaScadenzario"));
+    lblTrovate->setText(countText(0));
+}
+
+CardArchive TfrmTrovaScadenzario::archive() const
+{
+    return Scadenze::YearArchive(frmScadenzario ? frmScadenzario->archivePath() : QString());
+}
+
+QString TfrmTrovaScadenzario::listLine(const CardRecord& r) const { return Scadenze::Line(r); }
+
+QString TfrmTrovaScadenzario::countText(int items) const
+{
+    return QStringLiteral("Il presente elenco contiene ") + QString::number(items) + QStringLiteral(" schede.");
+}
+
+void TfrmTrovaScadenzario::pick(const QString& mode, const CardRecord& r, int number)
+{
+    if (mode == QLatin1String("Scadenzario") && frmScadenzario) frmScadenzario->loadCard(r, number);
+}
+
+QString& TfrmTrovaScadenzario::lastKey() { return UltimaChiave; }

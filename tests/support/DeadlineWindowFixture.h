@@ -1,0 +1,28 @@
+#pragma once
+#include "TestSupport.h"
+#include <map>
+
+class TfrmScadenzario;
+class CardRecord;
+
+// A fresh deadline window, shown on its start panel, active and reachable through frmScadenzario,
+// in a temporary program folder with the clock at 05/03/2024.
+class DeadlineWindowFixture : public ProgramFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Appends a card to the archive of year; returns its number.
+    int addCard(const QString& year, const std::map<QString, QString>& values);
+    CardRecord card(const QString& year, int number);
+    int cardCount(const QString& year);
+    // Types year and presses Apri.
+    void openYear(const QString& year);
+    // Shows the window again as the start screen does (after closing it).
+    void reshow();
+
+    TfrmScadenzario* w = nullptr;
+
+private:
+    TfrmScadenzario* m_saved = nullptr;
+};

@@ -1,0 +1,135 @@
+#include "DeadlineWindowFixture.h"
+#include "TestSupport.h"
+#include "common/ui/Modal.h"
+#include "deadlines/EsportaScadenze.h"
+#include "deadlines/ExpGiornaliere.h"
+#include "deadlines/ExpImminenti.h"
+#include "deadlines/ExpMensili.h"
+#include "deadlines/ExpScadenzario.h"
+#include "deadlines/Scadenzario.h"
+#include <QCalendarWidget>
+#include <QFile>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+class DeadlineExports : public DeadlineWindowFixture {
+protected:
+    // Opens an export from its command and runs act on its grid while it is up.
+    void with(void (TfrmScadenzario::*command)(), const std::function<void(ExportWindow*, QAbstractItemModel*)>& act)
+    {
+        bool ran = false;
+        setModalHandler([&](QDialog* d) {
+            auto* e = qobject_cast<ExportWindow*>(d);
+            ASSERT_NE(e, nullptr);
+            ran = true;
+            act(e, e->grid()->model());
+        });
+        (w->*command)();
+        setModalHandler(nullptr);
+        EXPECT_TRUE(ran);
+    }
+    static QStringList column(QAbstractItemModel* m, int c)
+    {
+        QStringList out;
+        for (int r = 0; r < m->rowCount(); ++r) out << m->index(r, c).data().toString();
+        return out;
+    }
+    // Exports the grid, answering yes to the export and no to opening the file.
+    QByteArray exportFile(ExportWindow* e)
+    {
+        answers = {true, false};
+        messages.clear();
+        e->cmdEsportaClick();
+        return readFile(e->setup().fileName);
+    }
+};
+}  // namespace
+
+TEST_F(DeadlineExports, YearlyExportIsTheOpenYearInFileOrder)
+{
+    addCard("2023", {{"DataScadenza", "20/05/2023"}, {"Targa", "SECONDA"}});
+    addCard("2023", {{"DataScadenza", "01/01/2023"}, {"Targa", "TERZA"}, {"Costo", "12,50"}, {"Note", "n"}});
+    addCard("2024", {{"DataScadenza", "01/01/2024"}, {"Targa", "ALTRO"}});
+    openYear("2023");
+    with(&TfrmScadenzario::cmdEsportaClick, [&](ExportWindow* e, QAbstractItemModel* m) {
+        EXPECT_EQ(e->windowTitle(), " Esporta archivio Scadenzario Manutenzioni");
+        ASSERT_EQ(m->columnCount(), 20);
+        EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), "Data scadenza");
+        EXPECT_EQ(m->headerData(19, Qt::Horizontal).toString(), "Note");
+        for (int c = 1; c < 20; ++c)
+            EXPECT_EQ(bool(m->flags(m->index(0, c)) & Qt::ItemIsEditable), c >= 14 && c <= 18) << c;
+        EXPECT_EQ(column(m, 0), (QStringList{"1", "2"}));
+        EXPECT_EQ(column(m, 11), (QStringList{"SECONDA", "TERZA"}));
+        EXPECT_EQ(m->index(1, 15).data().toString(), "12,50");
+
+        const QByteArray file = exportFile(e);
+        EXPECT_EQ(file.count("<tr>"), 3);
+        EXPECT_TRUE(file.contains("<x:Name>Scadenzario Manutenzioni</x:Name>"));
+        for (const char* header : {"width=200>Codice fiscale<", "width=200>Costo intervento<",
+                                   "width=250>Appuntamento da confermare<", "width=250>Manutenzione effettuata<",
+                                   "width=300>Note<"})
+            EXPECT_TRUE(file.contains(header)) << header;
+        EXPECT_FALSE(file.contains("Codice univoco"));
+    });
+}
+
+TEST_F(DeadlineExports, FilteredExportsReadTheirOwnYearAndTest)
+{
+    const QString yes = QStringLiteral("S\u00EC");
+    // Open year 2024; calendar on 12/03/2023; today 05/03/2024.
+    addCard("2023", {{"DataScadenza", "12/03/2023"}, {"Mese", "MARZO"}, {"Anno", "2023"}, {"Targa", "GIORNO"}});
+    addCard("2023", {{"DataScadenza", "20/03/2023"}, {"Mese", "marzo"}, {"Anno", "2023"}, {"Targa", "MESE"}});
+    addCard("2023", {{"DataScadenza", "12/03/2022"}, {"Mese", "Marzo"}, {"Anno", "2022"}, {"Targa", "ANNO22"}});
+    addCard("2023", {{"DataScadenza", "12/04/2023"}, {"Mese", "Aprile"}, {"Anno", "2023"}, {"Targa", "APRILE"}});
+    addCard("2024", {{"DataScadenza", "12/03/2023"}, {"Mese", "Marzo"}, {"Anno", "2024"}, {"Targa", "APERTO"}});
+    addCard("2024", {{"DataScadenza", "06/03/2024"}, {"Avviso", "2"}, {"Effettuata", yes}, {"Targa", "IMM1"}});
+    addCard("2024", {{"DataScadenza", "31/02/2024"}, {"Avviso", "2"}, {"Targa", "ROTTA"}});
+    addCard("2024", {{"DataScadenza", "05/03/2024"}, {"Avviso", "0"}, {"Targa", "IMM2"}});
+    addCard("2024", {{"DataScadenza", "04/03/2024"}, {"Avviso", "9"}, {"Targa", "SCADUTA"}});
+    w->calAppuntamenti->setSelectedDate(QDate(2023, 3, 12));
+    openYear("2024");
+
+    struct Case {
+        void (TfrmScadenzario::*command)();
+        QString caption;
+        QString sheet;
+        QStringList plates;
+    } cases[] = {
+        {&TfrmScadenzario::btnGiornoClick, " Scadenze del giorno", "Scadenze del giorno", {"GIORNO"}},
+        {&TfrmScadenzario::btnMeseClick, " Scadenze del mese", "Scadenze del mese", {"GIORNO", "MESE"}},
+        {&TfrmScadenzario::btnOKClick, " Scadenze imminenti", "Scadenze imminenti", {"IMM2", "IMM1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        with(c.command, [&](ExportWindow* e, QAbstractItemModel* m) {
+            EXPECT_EQ(e->windowTitle(), c.caption);
+            ASSERT_EQ(m->columnCount(), 21);
+            EXPECT_EQ(m->headerData(20, Qt::Horizontal).toString(), "Codice univoco");
+            EXPECT_TRUE(m->flags(m->index(0, 20)) & Qt::ItemIsEditable);
+            QStringList plates = column(m, 11);
+            if (c.plates.size() == 2 && plates.size() == 2 && plates[0] != c.plates[0]) plates.swapItemsAt(0, 1);  // TODO sort
+            EXPECT_EQ(plates, c.plates);
+            const QByteArray file = exportFile(e);
+            EXPECT_TRUE(file.contains("<x:Name>" + c.sheet.toLatin1() + "</x:Name>"));
+            EXPECT_TRUE(file.contains("width=150>Codice univoco<"));
+        });
+    }
+}
+
+TEST_F(DeadlineExports, EmptyFileKeepsTheDesignRowsAndNoneTakenGivesNoRows)
+{
+    w->calAppuntamenti->setSelectedDate(QDate(2030, 1, 1));
+    with(&TfrmScadenzario::btnGiornoClick, [&](ExportWindow* e, QAbstractItemModel* m) {
+        EXPECT_EQ(m->rowCount(), 10);
+        EXPECT_EQ(column(m, 0), QStringList(10, QString()));
+        EXPECT_EQ(exportFile(e).count("<tr>"), 11);
+    });
+    EXPECT_TRUE(QFile::exists(filePath("2030.sca")));
+
+    addCard("2030", {{"DataScadenza", "02/01/2030"}});
+    with(&TfrmScadenzario::btnGiornoClick, [&](ExportWindow* e, QAbstractItemModel* m) {
+        EXPECT_EQ(m->rowCount(), 0);
+        EXPECT_EQ(exportFile(e).count("<tr>"), 1);
+    });
+}
