@@ -77,8 +77,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget* parent) : StandingWindow(parent)
     buildCardControls();
 
     CardWindowSetup s;
-    s.layout = &ScadenzaLayout();
-    s.archive = [this] { return Scadenze::YearArchive(archivePath()); };
+    s.archive = DeadlineArchive([this] { return archivePath(); });
     s.bindings = {
         {"Giorno", txtGiorno},         {"Mese", txtMese},
         {"Anno", lblAnno},             {"DataScadenza", lblData},
