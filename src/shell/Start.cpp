@@ -54,6 +54,7 @@ void RegisterWindows()
     RegisterAttachmentDialog();
     RegisterSupplierWindows();
     RegisterDeadlineWindows();
+    RegisterCustomerWindows();
 }
 
 void createWindows()

@@ -37,8 +37,7 @@ public:
     VehicleCard()
     {
         CardWindowSetup s;
-        s.layout = &AutomezzoLayout();
-        s.archive = [] { return CardArchive("Flotta_Automezzi.pro", AutomezzoLayout()); };
+        s.archive = VehicleArchive();
         for (int i = 0; i < AutomezzoLayout().fieldCount(); ++i) {
             auto* e = new QLineEdit(this);
             e->setText(QString("vecchio %1").arg(i));
