@@ -306,7 +306,7 @@ TEST_F(ClientiWindow, CardSheetComposesItsRowsFromTheTrimmedParts)
 TEST_F(ClientiWindow, SearchAndRecontactListLoadTheWholeCardSoThatSaveOverwritesIt)
 {
     addCard({{"Cliente", "Bianchi"}});
-    addCard({{"Cliente", "Rossi Mario"}, {"ProvNasc", "XY"}, {"ProvRes", "FC"}, {"DaRicontattare", kFlagYes},
+    addCard({{"Cliente", "Rossi Mario"}, {"Recapito", "cellulare del figlio maggiore, dopo le diciotto"}, {"ProvNasc", "XY"}, {"ProvRes", "FC"}, {"DaRicontattare", kFlagYes},
              {"Questioni", "preventivo"}, {"File01", "/tmp/patente.pdf"}, {"Desc03", "patente"}, {"Targa", "AB 123"},
              {"Note", "nota"}});
     addCard({{"Cliente", "Verdi"}, {"DaRicontattare", "?"}});
@@ -328,6 +328,8 @@ TEST_F(ClientiWindow, SearchAndRecontactListLoadTheWholeCardSoThatSaveOverwrites
     EXPECT_EQ(text("txtProvNasc"), "XY");
     EXPECT_EQ(text("txtProvRes"), "FC");
     EXPECT_EQ(text("txtTarga"), "AB 123");
+    EXPECT_EQ(edit("txtRecapito")->cursorPosition(), 0);  // a long value shows its start
+    EXPECT_EQ(combo("txtProvRes")->lineEdit()->cursorPosition(), 0);
     EXPECT_TRUE(chk()->isChecked());
     EXPECT_EQ(w->frame()->lblFile01->text(), "/tmp/patente.pdf");
     EXPECT_EQ(w->frame()->lblDesc03->text(), "patente");

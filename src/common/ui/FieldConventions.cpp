@@ -181,12 +181,16 @@ QString FieldText(const QWidget* control)
 
 void SetFieldText(QWidget* control, const QString& text)
 {
-    if (auto* e = qobject_cast<QLineEdit*>(control))
+    // A field written from outside shows the start of its text, however long.
+    if (auto* e = qobject_cast<QLineEdit*>(control)) {
         e->setText(text);
-    else if (auto* c = qobject_cast<QComboBox*>(control))
+        e->setCursorPosition(0);
+    } else if (auto* c = qobject_cast<QComboBox*>(control)) {
         c->setEditText(text);
-    else if (auto* l = qobject_cast<QLabel*>(control))
+        if (c->lineEdit()) c->lineEdit()->setCursorPosition(0);
+    } else if (auto* l = qobject_cast<QLabel*>(control)) {
         l->setText(text);
+    }
 }
 
 void ClearComboSelection(QComboBox* combo)
