@@ -9,7 +9,7 @@ ListWindowSetup Setup(const QString& title)
 {
     ListWindowSetup s;
     s.caption = QLatin1Char(' ') + title;
-    s.layout = &ScadenzaLayout();
+    s.archive = DeadlineArchive([] { return frmScadenzario ? frmScadenzario->archivePath() : QString(); });
     s.printTitle = title;
     return s;
 }

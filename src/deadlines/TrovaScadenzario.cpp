@@ -11,7 +11,7 @@ ListWindowSetup Setup()
 {
     ListWindowSetup s;
     s.caption = QStringLiteral(" Trova scadenze manutenzioni in archivio");
-    s.layout = &ScadenzaLayout();
+    s.archive = DeadlineArchive([] { return frmScadenzario ? frmScadenzario->archivePath() : QString(); });
     s.printTitle = QStringLiteral("Riepilogo scadenze manutenzioni");
     s.criteria = {
         {"txtData", QStringLiteral("Data scadenza (gg/mm/aaaa):"), "DataScadenza"},

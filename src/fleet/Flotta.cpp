@@ -1,4 +1,6 @@
 #include "fleet/Flotta.h"
+#include "common/ui/CardRegistry.h"
+#include "fleet/TrovaFlotta.h"
 
 TfrmFlotta* frmFlotta = nullptr;
 
@@ -7,4 +9,9 @@ TfrmFlotta::TfrmFlotta(QWidget* parent) : StandingWindow(parent)
     setObjectName(QStringLiteral("frmFlotta"));
     setWindowTitle(QStringLiteral(" Tarvelio 2.0 - Parco Automezzi"));
     resize(1016, 713);
+}
+
+void RegisterFleetWindows()
+{
+    RegisterPicker(QStringLiteral("TrovaFlotta"), OpenVehicleSearch);
 }

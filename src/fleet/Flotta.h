@@ -9,3 +9,6 @@ public:
 };
 
 extern TfrmFlotta* frmFlotta;
+
+// Registers the vehicle card under "flotta" and the vehicle search as the picker "TrovaFlotta".
+void RegisterFleetWindows();

@@ -53,6 +53,7 @@ void RegisterWindows()
 {
     RegisterAttachmentDialog();
     RegisterSupplierWindows();
+    RegisterFleetWindows();
     RegisterDeadlineWindows();
     RegisterCustomerWindows();
 }

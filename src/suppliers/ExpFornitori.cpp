@@ -9,6 +9,7 @@ ExportSetup Spec()
     s.fileName = QStringLiteral("Fornitori.xls");
     s.worksheet = QStringLiteral("Riepilogo Fornitori");
     s.columns = TfrmExpFornitori::Columns();
+    s.archive = SupplierArchive();
     s.helpTitle = QStringLiteral("Esportazione archivio Fornitori in Microsoft Excel.");
     s.helpParagraphs = {
         QStringLiteral("Il comando di esportazione trasferisce i dati anagrafici di tutti i Fornitori in archivio "
@@ -67,7 +68,3 @@ TfrmExpFornitori::TfrmExpFornitori(QWidget* parent) : ExportWindow(Spec(), paren
     setObjectName(QStringLiteral("frmExpFornitori"));
 }
 
-void TfrmExpFornitori::fillGrid()
-{
-    fillFromArchive(CardArchive(QStringLiteral("Fornitori.pro"), FornitoreLayout()));
-}

@@ -2,7 +2,7 @@
 #include "common/listline.h"
 #include "common/record.h"
 #include "common/text.h"
-#include "suppliers/Fornitori.h"
+#include "common/ui/CardRegistry.h"
 
 namespace {
 QString UltimaChiave;
@@ -20,9 +20,10 @@ ListWindowSetup Setup()
 {
     ListWindowSetup s;
     s.caption = QStringLiteral(" Riepilogo Fornitori da ricontattare");
-    s.archiveFile = QStringLiteral("Fornitori.pro");
-    s.layout = &FornitoreLayout();
+    s.archive = SupplierArchive();
+    s.findKey = &UltimaChiave;
     s.printTitle = QStringLiteral("Riepilogo Fornitori da ricontattare");
+    s.listed = [](const CardRecord& r) { return Trim(r.value(QStringLiteral("DaRicontattare"))) == kFlagYes; };
     return s;
 }
 }  // namespace
@@ -34,14 +35,8 @@ TfrmRicontattaFor::TfrmRicontattaFor(QWidget* parent) : ListWindow(Setup(), pare
 
 QString TfrmRicontattaFor::Line(const CardRecord& r) { return RecontactLine().build(r); }
 
-bool TfrmRicontattaFor::listed(const CardRecord& r)
-{
-    return Trim(r.value(QStringLiteral("DaRicontattare"))) == QStringLiteral("Sì");
-}
-
 void TfrmRicontattaFor::pick(const QString&, const CardRecord& r, int number)
 {
-    if (frmFornitori) frmFornitori->loadCard(r, number);
+    LoadCardByMode(QStringLiteral("fornitori"), r, number);
 }
 
-QString& TfrmRicontattaFor::lastKey() { return UltimaChiave; }

@@ -20,8 +20,8 @@ ListWindowSetup Setup()
 {
     ListWindowSetup s;
     s.caption = QStringLiteral(" Trova Fornitori in archivio");
-    s.archiveFile = QStringLiteral("Fornitori.pro");
-    s.layout = &FornitoreLayout();
+    s.archive = SupplierArchive();
+    s.findKey = &UltimaChiave;
     s.printTitle = QStringLiteral("Riepilogo Fornitori");
     s.criteria = {
         {"txtDitta", QStringLiteral("Denominazione Ditta:"), "Ditta"},
@@ -53,7 +53,6 @@ QString TfrmTrovaFornitori::countText(int items) const
     return QStringLiteral("Il presente riepilogo contiene ") + QString::number(items) + QStringLiteral(" schede.");
 }
 
-QString& TfrmTrovaFornitori::lastKey() { return UltimaChiave; }
 
 void TfrmTrovaFornitori::pick(const QString& mode, const CardRecord& r, int number)
 {

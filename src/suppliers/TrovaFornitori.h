@@ -19,7 +19,6 @@ protected:
     QString listLine(const CardRecord& r) const override { return Line(r); }
     QString countText(int items) const override;
     void pick(const QString& mode, const CardRecord& r, int number) override;
-    QString& lastKey() override;
 };
 
 // The supplier pick of the article card: writes the trimmed company name, contact and ordering

@@ -2,8 +2,6 @@
 #include "common/archive.h"
 
 namespace {
-const QString kArchive = QStringLiteral("Magazzino.pro");
-
 ExportSetup Spec()
 {
     ExportSetup s;
@@ -11,6 +9,7 @@ ExportSetup Spec()
     s.fileName = QStringLiteral("Magazzino.xls");
     s.worksheet = QStringLiteral("Magazzino Autoricambi");
     s.columns = TfrmExpMagazzino::Columns();
+    s.archive = ArticleArchive();
     s.helpTitle = QStringLiteral("Esportazione archivio magazzino in Microsoft Excel.");
     s.helpParagraphs = {
         QStringLiteral("Il comando di esportazione trasferisce tutte le schede degli articoli in magazzino in un "
@@ -68,4 +67,3 @@ TfrmExpMagazzino::TfrmExpMagazzino(QWidget* parent) : ExportWindow(Spec(), paren
     setObjectName(QStringLiteral("frmExpMagazzino"));
 }
 
-void TfrmExpMagazzino::fillGrid() { fillFromArchive(CardArchive(kArchive, ArticoloLayout())); }

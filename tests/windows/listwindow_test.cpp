@@ -31,8 +31,8 @@ public:
     {
         ListWindowSetup s;
         s.caption = " Prova";
-        s.archiveFile = "Prova.pro";
-        s.layout = &FornitoreLayout();
+        s.archive = ArchiveDescription(QStringLiteral("Prova.pro"), FornitoreLayout());
+        s.findKey = &gSearchKey;
         s.printTitle = "Prova";
         s.criteria = {{"txtDitta", "Ditta:", "Ditta"}, {"txtComuneRes", "Città:", "ComuneRes"}, {"txtNote", "Note:", "Note"}};
         s.callerMode = true;
@@ -46,7 +46,6 @@ protected:
     {
         picked.push_back({mode, number, r.value("Ditta")});
     }
-    QString& lastKey() override { return gSearchKey; }
 };
 
 class TestList : public ListWindow {
@@ -58,21 +57,20 @@ public:
         ListWindowSetup s = TestSearch::Setup();
         s.criteria.clear();
         s.callerMode = false;
+        s.findKey = &gListKey;
+        s.listed = [](const CardRecord& r) {
+            if (r.value("Ditta") == "GUASTA") throw ArchiveError("unreadable");
+            return Trim(r.value("DaRicontattare")) == "Sì";
+        };
         return s;
     }
 
 protected:
     QString listLine(const CardRecord& r) const override { return TestLine(r); }
-    bool listed(const CardRecord& r) override
-    {
-        if (r.value("Ditta") == "GUASTA") throw std::runtime_error("unreadable");
-        return Trim(r.value("DaRicontattare")) == "Sì";
-    }
     void pick(const QString& mode, const CardRecord& r, int number) override
     {
         picked.push_back({mode, number, r.value("Ditta")});
     }
-    QString& lastKey() override { return gListKey; }
 };
 
 class ListWindowTest : public ProgramFixture {

@@ -121,6 +121,20 @@ QTableView* ExportWindow::grid() const { return m_grid; }
 
 QString ExportWindow::filePath() const { return programFolder() + m_setup.fileName; }
 
+void ExportWindow::fillGrid()
+{
+    if (!m_setup.archive) return;
+    try {
+        const CardArchive archive = m_setup.archive->archive();
+        if (m_setup.rowFilter)
+            fillFromArchive(archive, m_setup.rowFilter, m_setup.sortColumn);
+        else
+            fillFromArchive(archive);
+    } catch (const ArchiveError&) {
+        // Silent: an archive that cannot be named keeps the design rows.
+    }
+}
+
 void ExportWindow::fillFromArchive(const CardArchive& archive)
 {
     int count = 0;

@@ -1,8 +1,10 @@
 #pragma once
+#include "common/archive.h"
 #include "common/exportrows.h"
 #include <QDialog>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CardArchive;
@@ -20,6 +22,10 @@ struct ExportSetup {
     std::vector<ExportColumn> columns;
     QString helpTitle;
     QStringList helpParagraphs;
+    // The archive of the standard fill; a window with its own fill leaves it unset.
+    std::optional<ArchiveDescription> archive;
+    ExportFilter rowFilter;  // the cards taken; none: every card
+    int sortColumn = -1;     // with a filter: the grid column sorted on after the fill
 };
 
 // The export window: a grid of cards (column 0 "N." with the row number) written to a
@@ -44,8 +50,9 @@ public slots:
 protected:
     ExportWindow(ExportSetup setup, QWidget* parent);
 
-    // The grid fill of the window; failures are silent and keep what was filled.
-    virtual void fillGrid() = 0;
+    // The grid fill of the window; failures are silent and keep what was filled. The standard
+    // fill takes the setup's archive through its row filter.
+    virtual void fillGrid();
 
     // Every card of the archive in file order, one row each, numbered 1, 2, 3 ...; an empty
     // archive leaves the grid as it was. A failure keeps the rows read so far and leaves the

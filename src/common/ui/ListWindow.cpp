@@ -1,4 +1,5 @@
 #include "common/ui/ListWindow.h"
+#include <stdexcept>
 #include "common/archive.h"
 #include "common/dates.h"
 #include "common/listline.h"
@@ -61,6 +62,7 @@ bool isReturn(QEvent* e)
 
 ListWindow::ListWindow(const ListWindowSetup& setup, QWidget* parent) : QDialog(parent), m_setup(setup)
 {
+    if (!m_setup.archive) throw std::logic_error("list window without an archive");
     SetProcessFormats();
     setWindowTitle(setup.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -183,7 +185,13 @@ void ListWindow::buildResultPanel(QWidget* host)
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-CardArchive ListWindow::archive() const { return CardArchive(m_setup.archiveFile, *m_setup.layout); }
+CardArchive ListWindow::archive() const { return m_setup.archive->archive(); }
+
+QString& ListWindow::lastKey()
+{
+    if (!m_setup.findKey) throw std::logic_error("list window without a find key");
+    return *m_setup.findKey;
+}
 
 QString ListWindow::countText(int) const { return QString(); }
 
@@ -207,7 +215,7 @@ int ListWindow::lastColumnStart() const
 {
     try {
         // Columns are padded to their width, so an empty card's line ends where the last column starts.
-        return int(listLine(CardRecord(*m_setup.layout)).size());
+        return int(listLine(CardRecord(m_setup.archive->layout())).size());
     } catch (const std::exception&) {
         return 0;
     }

@@ -1,12 +1,13 @@
 #pragma once
+#include "common/archive.h"
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <vector>
 
-class CardArchive;
 class CardRecord;
-class RecordLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -22,13 +23,14 @@ struct SearchCriterion {
 // What a list window is made of, besides its line, filter and pick.
 struct ListWindowSetup {
     QString caption;
-    QString archiveFile;                    // in the program folder
-    const RecordLayout* layout = nullptr;
+    std::optional<ArchiveDescription> archive;  // the archive listed
     QString printTitle;
     std::vector<SearchCriterion> criteria;  // a search window; none: a list window, filled when shown
     bool callerMode = false;                // the window serves several callers (hidden lblMemory)
     bool pick = true;                       // a double click loads the chosen card
     int itemPointSize = 11;
+    QString* findKey = nullptr;  // the remembered key of find-next (UltimaChiave of the window's unit)
+    std::function<bool(const CardRecord&)> listed;  // the fixed test of a list window; none: every card
 };
 
 // The list and search windows: a sorted list of fixed-width lines, one per card, with find-next
@@ -73,20 +75,21 @@ public slots:
 protected:
     ListWindow(const ListWindowSetup& setup, QWidget* parent);
 
-    // The archive the window lists (by default archiveFile in the program folder).
+    // The archive the window lists (by default the setup's).
     virtual CardArchive archive() const;
     // The card's list line.
     virtual QString listLine(const CardRecord& r) const = 0;
-    // The fixed test of a list window; an exception ends the fill, keeping the lines listed so far.
-    virtual bool listed(const CardRecord&) { return true; }
+    // The fixed test of a list window (by default the setup's); an exception ends the fill,
+    // keeping the lines listed so far.
+    virtual bool listed(const CardRecord& r) { return !m_setup.listed || m_setup.listed(r); }
     // The count label of a search window for the number of listed cards.
     virtual QString countText(int items) const;
     // Writes a picked card: mode is the trimmed caller mode (empty in windows without one);
     // number is the card's 1-based record number. Called for every card whose line equals the
     // chosen one, in file order.
     virtual void pick(const QString& mode, const CardRecord& r, int number) = 0;
-    // UltimaChiave of the window's unit.
-    virtual QString& lastKey() = 0;
+    // UltimaChiave of the window's unit (by default the setup's findKey).
+    virtual QString& lastKey();
     // The list summary print.
     virtual void printList();
 

@@ -1,0 +1,34 @@
+#include "fleet/Disponibili.h"
+#include "common/archive.h"
+#include "common/record.h"
+#include "common/text.h"
+#include "common/ui/CardRegistry.h"
+#include "fleet/TrovaFlotta.h"
+
+namespace {
+QString UltimaChiave;
+
+ListWindowSetup Setup()
+{
+    ListWindowSetup s;
+    s.caption = QStringLiteral(" Riepilogo automezzi in vendita");
+    s.archive = VehicleArchive();
+    s.printTitle = QStringLiteral("Riepilogo automezzi in vendita");
+    s.findKey = &UltimaChiave;
+    s.listed = [](const CardRecord& r) { return Trim(r.value(QStringLiteral("Disponibile"))) == kFlagYes; };
+    return s;
+}
+}  // namespace
+
+TfrmDisponibili::TfrmDisponibili(QWidget* parent) : ListWindow(Setup(), parent)
+{
+    setObjectName(QStringLiteral("frmDisponibili"));
+}
+
+QString TfrmDisponibili::listLine(const CardRecord& r) const { return TfrmTrovaFlotta::Line(r); }
+
+// Every card with the chosen line is loaded, for sale or not.
+void TfrmDisponibili::pick(const QString&, const CardRecord& r, int number)
+{
+    LoadCardByMode(QStringLiteral("flotta"), r, number);
+}
