@@ -9,6 +9,7 @@ ExportSetup Spec()
     s.fileName = QStringLiteral("Clienti.xls");
     s.worksheet = QStringLiteral("Riepilogo Clienti");
     s.columns = TfrmExpClienti::Columns();
+    s.archive = CustomerArchive();
     s.helpTitle = QStringLiteral("Esportazione archivio Clienti in Microsoft Excel.");
     s.helpParagraphs = {
         QStringLiteral("Il comando di esportazione trasferisce i dati anagrafici di tutti i Clienti in archivio "
@@ -76,9 +77,4 @@ std::vector<ExportColumn> TfrmExpClienti::Columns()
 TfrmExpClienti::TfrmExpClienti(QWidget* parent) : ExportWindow(Spec(), parent)
 {
     setObjectName(QStringLiteral("frmExpClienti"));
-}
-
-void TfrmExpClienti::fillGrid()
-{
-    fillFromArchive(CardArchive(QStringLiteral("Clienti.pro"), ClienteLayout()));
 }

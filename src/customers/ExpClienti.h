@@ -9,7 +9,4 @@ public:
 
     // The window's columns (grid columns 1 to 25).
     static std::vector<ExportColumn> Columns();
-
-protected:
-    void fillGrid() override;
 };

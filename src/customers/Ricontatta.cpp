@@ -1,4 +1,5 @@
 #include "customers/Ricontatta.h"
+#include "common/archive.h"
 #include "common/listline.h"
 #include "common/record.h"
 #include "common/text.h"
@@ -20,9 +21,10 @@ ListWindowSetup Setup()
 {
     ListWindowSetup s;
     s.caption = QStringLiteral(" Riepilogo Clienti da ricontattare");
-    s.archiveFile = QStringLiteral("Clienti.pro");
-    s.layout = &ClienteLayout();
+    s.archive = CustomerArchive();
+    s.findKey = &UltimaChiave;
     s.printTitle = QStringLiteral("Riepilogo Clienti da ricontattare");
+    s.listed = [](const CardRecord& r) { return Trim(r.value(QStringLiteral("DaRicontattare"))) == kFlagYes; };
     return s;
 }
 }  // namespace
@@ -34,11 +36,7 @@ TfrmRicontatta::TfrmRicontatta(QWidget* parent) : ListWindow(Setup(), parent)
 
 QString TfrmRicontatta::Line(const CardRecord& r) { return RecontactLine().build(r); }
 
-bool TfrmRicontatta::listed(const CardRecord& r) { return Trim(r.value(QStringLiteral("DaRicontattare"))) == kFlagYes; }
-
 void TfrmRicontatta::pick(const QString&, const CardRecord& r, int number)
 {
     LoadCardByMode(QStringLiteral("clienti"), r, number);
 }
-
-QString& TfrmRicontatta::lastKey() { return UltimaChiave; }

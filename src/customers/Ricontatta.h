@@ -15,7 +15,5 @@ public:
 
 protected:
     QString listLine(const CardRecord& r) const override { return Line(r); }
-    bool listed(const CardRecord& r) override;
     void pick(const QString& mode, const CardRecord& r, int number) override;
-    QString& lastKey() override;
 };

@@ -1,4 +1,5 @@
 #include "customers/TrovaClienti.h"
+#include "common/archive.h"
 #include "common/listline.h"
 #include "common/record.h"
 #include "common/text.h"
@@ -22,8 +23,8 @@ ListWindowSetup Setup()
 {
     ListWindowSetup s;
     s.caption = QStringLiteral(" Trova Clienti in archivio");
-    s.archiveFile = QStringLiteral("Clienti.pro");
-    s.layout = &ClienteLayout();
+    s.archive = CustomerArchive();
+    s.findKey = &UltimaChiave;
     s.printTitle = QStringLiteral("Riepilogo Clienti");
     s.criteria = {
         {"txtCliente", QStringLiteral("Cognome e nome Cliente:"), "Cliente"},
@@ -53,8 +54,6 @@ QString TfrmTrovaClienti::countText(int items) const
 {
     return QStringLiteral("Il presente riepilogo contiene ") + QString::number(items) + QStringLiteral(" schede.");
 }
-
-QString& TfrmTrovaClienti::lastKey() { return UltimaChiave; }
 
 void TfrmTrovaClienti::pick(const QString& mode, const CardRecord& r, int number)
 {

@@ -19,7 +19,6 @@ protected:
     QString listLine(const CardRecord& r) const override { return Line(r); }
     QString countText(int items) const override;
     void pick(const QString& mode, const CardRecord& r, int number) override;
-    QString& lastKey() override;
 };
 
 // Shows the customer search modally over parent with mode in its lblMemory.

@@ -1,7 +1,6 @@
+#include "StandInCard.h"
 #include "TestSupport.h"
 #include "common/archive.h"
-#include "common/ui/CardRegistry.h"
-#include "common/ui/CardWindow.h"
 #include "customers/Ricontatta.h"
 #include "customers/TrovaClienti.h"
 #include <QFileInfo>
@@ -30,31 +29,6 @@ QStringList Lines(const QListWidget* l)
     for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
     return out;
 }
-
-// A stand-in vehicle card: one edit per record field, registered under "flotta".
-class VehicleCard : public QWidget {
-public:
-    VehicleCard()
-    {
-        CardWindowSetup s;
-        s.archive = VehicleArchive();
-        for (int i = 0; i < AutomezzoLayout().fieldCount(); ++i) {
-            auto* e = new QLineEdit(this);
-            e->setText(QString("vecchio %1").arg(i));
-            edits.push_back(e);
-            s.bindings.push_back({AutomezzoLayout().fieldName(i), e});
-        }
-        s.position = position = new QLabel("7", this);
-        card = new CardWindow(this, std::move(s));
-        RegisterCard("flotta", card);
-    }
-    ~VehicleCard() override { RegisterCard("flotta", nullptr); }
-    QString field(const char* name) const { return edits[std::size_t(AutomezzoLayout().indexOf(name))]->text(); }
-
-    std::vector<QLineEdit*> edits;
-    QLabel* position;
-    CardWindow* card;
-};
 
 class CustomerLists : public ProgramFixture {
 protected:
@@ -189,10 +163,13 @@ TEST_F(CustomerLists, FleetModeWritesOnlyTheOwnerOfTheVehicleCard)
     addCard({{"Cliente", "Altro"}, {"Recapito", "altro"}});
     addCard({{"Cliente", " Rossi Mario "}, {"CodiceFiscale", "RSSMRA70B01D704X"}, {"Recapito", "  333 1234 "},
              {"Marca", "Fiat Panda"}, {"Targa", "AB123CD"}, {"Note", "n"}, {"Colore", "Rosso"}});
-    VehicleCard vehicle;
+    StandInCard vehicle("flotta", VehicleArchive());
+    const RecordLayout& l = AutomezzoLayout();
+    for (int i = 0; i < l.fieldCount(); ++i)
+        if (QByteArray(l.fieldName(i)) != "Disponibile") vehicle.setText(l.fieldName(i), QString("vecchio %1").arg(i));
+    vehicle.position()->setText("7");
     QStringList before;
-    for (QLineEdit* e : vehicle.edits) before << e->text();
-
+    for (int i = 0; i < l.fieldCount(); ++i) before << vehicle.text(l.fieldName(i));
     // Other modes, or a wrong case, write nothing.
     for (const char* mode : {"Flotta", "", "altro"}) {
         TfrmTrovaClienti s;
@@ -202,7 +179,7 @@ TEST_F(CustomerLists, FleetModeWritesOnlyTheOwnerOfTheVehicleCard)
         s.lstRecordsDblClick();
         EXPECT_FALSE(s.isVisible());
     }
-    for (std::size_t i = 0; i < vehicle.edits.size(); ++i) EXPECT_EQ(vehicle.edits[i]->text(), before[int(i)]);
+    for (int i = 0; i < l.fieldCount(); ++i) EXPECT_EQ(vehicle.text(l.fieldName(i)), before[i]);
 
     TfrmTrovaClienti s;
     search(s, {{"txtCliente", "rossi"}}, " flotta ");
@@ -211,10 +188,10 @@ TEST_F(CustomerLists, FleetModeWritesOnlyTheOwnerOfTheVehicleCard)
     EXPECT_FALSE(s.isVisible());
     const std::map<QString, QString> owner = {
         {"Conducente", "Rossi Mario"}, {"CodiceFiscale", "RSSMRA70B01D704X"}, {"Recapito", "333 1234"}};
-    for (int i = 0; i < AutomezzoLayout().fieldCount(); ++i) {
-        const QString name = AutomezzoLayout().fieldName(i);
+    for (int i = 0; i < l.fieldCount(); ++i) {
+        const QString name = l.fieldName(i);
         const auto it = owner.find(name);
-        EXPECT_EQ(vehicle.edits[std::size_t(i)]->text(), it == owner.end() ? before[i] : it->second) << name.toStdString();
+        EXPECT_EQ(vehicle.text(l.fieldName(i)), it == owner.end() ? before[i] : it->second) << name.toStdString();
     }
-    EXPECT_EQ(vehicle.position->text(), "7");
+    EXPECT_EQ(vehicle.position()->text(), "7");
 }
