@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the program needs (only what is missing), builds it and lays out the program folder.
+# Arguments name the build targets ("program": the program folder only); none builds everything.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TARVELIO_BUILD:-$root/build}
@@ -29,7 +30,9 @@ fi
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$build" --parallel "$(nproc)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
 
 # The program folder keeps its own files beside the executable.
 app="$build/app"

@@ -1,4 +1,5 @@
 #include "deadlines/EsportaScadenze.h"
+#include "common/HelpTexts.h"
 #include "common/archive.h"
 #include "common/cp1252.h"
 #include "common/dates.h"
@@ -59,6 +60,10 @@ QStringList EsportaScadenze::PeriodHelpParagraphs()
                        "file viene generato immediatamente."),
     };
 }
+
+// One text for the imminent, daily and monthly exports.
+[[maybe_unused]] static const HelpText& kPeriodHelp =
+    RegisterHelp(GuideChapter::Deadlines, 3, EsportaScadenze::PeriodHelpTitle(), EsportaScadenze::PeriodHelpParagraphs());
 
 EsportaScadenze::EsportaScadenze(ExportSetup setup, std::function<QString()> source, Take take, QWidget* parent)
     : ExportWindow(std::move(setup), parent), m_source(std::move(source)), m_take(std::move(take))

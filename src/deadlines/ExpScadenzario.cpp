@@ -1,7 +1,19 @@
 #include "deadlines/ExpScadenzario.h"
+#include "common/HelpTexts.h"
 #include "deadlines/Scadenzario.h"
 
 namespace {
+const HelpText& kHelp = RegisterHelp(GuideChapter::Deadlines, 2,
+    QStringLiteral("Esportazione archivio Scadenzario Manutenzioni in Microsoft Excel."),
+    {
+        QStringLiteral("Il comando di esportazione trasferisce tutte le schede delle scadenze di un anno solare in "
+                       "un foglio di lavoro in formato .XLS, che pu\u00F2 essere aperto da qualsiasi programma in "
+                       "grado di leggere quel formato (per esempio Open Office o Microsoft Office)."),
+        QStringLiteral("Dopo aver aperto la finestra con la griglia dei dati, un clic sull'icona di Excel crea "
+                       "immediatamente il file .XLS, che viene aperto rispondendo affermativamente alla domanda."),
+        QStringLiteral("A questo punto \u00E8 possibile salvare il file sul disco assegnandogli un nome qualsiasi."),
+    });
+
 ExportSetup Setup()
 {
     ExportSetup s;
@@ -9,15 +21,8 @@ ExportSetup Setup()
     s.fileName = QStringLiteral("Scadenzario_Manutenzioni.xls");
     s.worksheet = QStringLiteral("Scadenzario Manutenzioni");
     s.columns = EsportaScadenze::Columns(false);
-    s.helpTitle = QStringLiteral("Esportazione archivio Scadenzario Manutenzioni in Microsoft Excel.");
-    s.helpParagraphs = {
-        QStringLiteral("Il comando di esportazione trasferisce tutte le schede delle scadenze di un anno solare in "
-                       "un foglio di lavoro in formato .XLS, che pu\u00F2 essere aperto da qualsiasi programma in "
-                       "grado di leggere quel formato (per esempio Open Office o Microsoft Office)."),
-        QStringLiteral("Dopo aver aperto la finestra con la griglia dei dati, un clic sull'icona di Excel crea "
-                       "immediatamente il file .XLS, che viene aperto rispondendo affermativamente alla domanda."),
-        QStringLiteral("A questo punto \u00E8 possibile salvare il file sul disco assegnandogli un nome qualsiasi."),
-    };
+    s.helpTitle = kHelp.title;
+    s.helpParagraphs = kHelp.paragraphs;
     return s;
 }
 }  // namespace

@@ -1,4 +1,5 @@
 #include "deadlines/SchedaScadenza.h"
+#include "common/HelpTexts.h"
 #include "common/text.h"
 #include "deadlines/Scadenzario.h"
 #include <QCheckBox>
@@ -83,3 +84,7 @@ QStringList ScadenzarioHelpParagraphs()
                        "formato (per esempio Open Office o Microsoft Office)."),
     };
 }
+
+// The deadline window shows this text from both of its help commands.
+[[maybe_unused]] static const HelpText& kScadenzarioHelp =
+    RegisterHelp(GuideChapter::Deadlines, 0, ScadenzarioHelpTitle(), ScadenzarioHelpParagraphs());

@@ -110,7 +110,7 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent)
     connect(imgEsci, &PictureCommand::clicked, this, &TfrmAvvio::imgEsciClick);
 }
 
-void TfrmAvvio::imgGuidaClick() { ShowHelp(this, kOverviewHelpTitle, OverviewHelpParagraphs()); }
+void TfrmAvvio::imgGuidaClick() { ShowHelp(this, kOverviewHelp); }
 
 void TfrmAvvio::imgCopyrightClick()
 {

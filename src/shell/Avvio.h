@@ -25,7 +25,9 @@ private:
 };
 
 // Title and paragraphs of the program overview shown by imgGuida.
+struct HelpText;
 extern const QString kOverviewHelpTitle;
+extern const HelpText& kOverviewHelp;
 QStringList OverviewHelpParagraphs();
 
 extern TfrmAvvio* frmAvvio;

@@ -1,4 +1,5 @@
 #include "shell/Avvio.h"
+#include "common/HelpTexts.h"
 
 const QString kOverviewHelpTitle = QStringLiteral("Uno sguardo a Tarvelio 2.0.");
 
@@ -61,3 +62,5 @@ QStringList OverviewHelpParagraphs()
         QStringLiteral("Tarvelio 2.0 è lo strumento ideale per le officine: si impara a usarlo praticamente senza alcun tempo di apprendimento."),
     };
 }
+
+const HelpText& kOverviewHelp = RegisterHelp(GuideChapter::Overview, 0, kOverviewHelpTitle, OverviewHelpParagraphs());

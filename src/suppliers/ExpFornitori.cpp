@@ -1,17 +1,11 @@
 #include "suppliers/ExpFornitori.h"
+#include "common/HelpTexts.h"
 #include "common/archive.h"
 
 namespace {
-ExportSetup Spec()
-{
-    ExportSetup s;
-    s.caption = QStringLiteral(" Esporta archivio Fornitori in Microsoft Excel");
-    s.fileName = QStringLiteral("Fornitori.xls");
-    s.worksheet = QStringLiteral("Riepilogo Fornitori");
-    s.columns = TfrmExpFornitori::Columns();
-    s.archive = SupplierArchive();
-    s.helpTitle = QStringLiteral("Esportazione archivio Fornitori in Microsoft Excel.");
-    s.helpParagraphs = {
+const HelpText& kHelp = RegisterHelp(GuideChapter::Suppliers, 2,
+    QStringLiteral("Esportazione archivio Fornitori in Microsoft Excel."),
+    {
         QStringLiteral("Il comando di esportazione trasferisce i dati anagrafici di tutti i Fornitori in archivio "
                        "in un foglio di lavoro, che può essere aperto con qualsiasi programma in grado di gestire "
                        "i file in formato .XLS."),
@@ -20,7 +14,18 @@ ExportSetup Spec()
                        "viene aperto subito rispondendo affermativamente alla domanda che segue."),
         QStringLiteral("A questo punto è possibile salvare il file in qualsiasi cartella del proprio disco, "
                        "assegnandogli un nome qualsiasi."),
-    };
+    });
+
+ExportSetup Spec()
+{
+    ExportSetup s;
+    s.caption = QStringLiteral(" Esporta archivio Fornitori in Microsoft Excel");
+    s.fileName = QStringLiteral("Fornitori.xls");
+    s.worksheet = QStringLiteral("Riepilogo Fornitori");
+    s.columns = TfrmExpFornitori::Columns();
+    s.archive = SupplierArchive();
+    s.helpTitle = kHelp.title;
+    s.helpParagraphs = kHelp.paragraphs;
     return s;
 }
 }  // namespace

@@ -1,4 +1,5 @@
 #include "suppliers/Fornitori.h"
+#include "common/HelpTexts.h"
 #include "common/dates.h"
 #include "common/text.h"
 #include "common/ui/CardRegistry.h"
@@ -65,6 +66,8 @@ QStringList helpParagraphs()
                        "pu\u00F2 essere esportato in un file di foglio elettronico."),
     };
 }
+
+const HelpText& kHelp = RegisterHelp(GuideChapter::Suppliers, 0, QStringLiteral("Anagrafica Fornitori."), helpParagraphs());
 
 }  // namespace
 
@@ -186,8 +189,8 @@ TfrmFornitori::TfrmFornitori(QWidget* parent) : StandingWindow(parent)
                   txtPagamento, txtTelCasa, txtTelUff, txtTelCel, txtFax, txtEmail, txtCodFisc, txtCarta,
                   txtScadeCarta, txtPartitaIva, txtIban, txtArticoli, txtOfferte, txtOrdine, txtQuestioni,
                   chkRicontatta, txtNote};
-    f.helpTitle = QStringLiteral("Anagrafica Fornitori.");
-    f.helpParagraphs = helpParagraphs();
+    f.helpTitle = kHelp.title;
+    f.helpParagraphs = kHelp.paragraphs;
     f.sheetTitle = kSchedaFornitoreTitolo;
     f.sheet = SupplierSheetRows();
     f.sheetPdf = kSchedaFornitorePdf;

@@ -1,17 +1,11 @@
 #include "warehouse/ExpMagazzino.h"
+#include "common/HelpTexts.h"
 #include "common/archive.h"
 
 namespace {
-ExportSetup Spec()
-{
-    ExportSetup s;
-    s.caption = QStringLiteral(" Esporta archivio Magazzino Autoricambi in Microsoft Excel");
-    s.fileName = QStringLiteral("Magazzino.xls");
-    s.worksheet = QStringLiteral("Magazzino Autoricambi");
-    s.columns = TfrmExpMagazzino::Columns();
-    s.archive = ArticleArchive();
-    s.helpTitle = QStringLiteral("Esportazione archivio magazzino in Microsoft Excel.");
-    s.helpParagraphs = {
+const HelpText& kHelp = RegisterHelp(GuideChapter::Warehouse, 2,
+    QStringLiteral("Esportazione archivio magazzino in Microsoft Excel."),
+    {
         QStringLiteral("Il comando di esportazione trasferisce tutte le schede degli articoli in magazzino in un "
                        "foglio di lavoro di Excel, che può essere aperto con qualsiasi programma in grado di "
                        "gestire i file in formato .XLS (Open Office o Microsoft Office, per esempio)."),
@@ -20,7 +14,18 @@ ExportSetup Spec()
                        "può essere aperto subito rispondendo affermativamente alla domanda che segue."),
         QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un "
                        "nome qualsiasi."),
-    };
+    });
+
+ExportSetup Spec()
+{
+    ExportSetup s;
+    s.caption = QStringLiteral(" Esporta archivio Magazzino Autoricambi in Microsoft Excel");
+    s.fileName = QStringLiteral("Magazzino.xls");
+    s.worksheet = QStringLiteral("Magazzino Autoricambi");
+    s.columns = TfrmExpMagazzino::Columns();
+    s.archive = ArticleArchive();
+    s.helpTitle = kHelp.title;
+    s.helpParagraphs = kHelp.paragraphs;
     return s;
 }
 }  // namespace

@@ -96,7 +96,9 @@ TEST_F(AllegaCartella, EachModeWritesTrimmedValuesIntoItsCardWindow)
                                                        {"magazzino", reinterpret_cast<QWidget**>(&frmMagazzino)},
                                                        {"flotta", reinterpret_cast<QWidget**>(&frmFlotta)},
                                                        {"clienti", reinterpret_cast<QWidget**>(&frmClienti)}};
-    for (const auto& [mode, window] : modes) {
+    for (const auto& entry : modes) {
+        const char* const mode = entry.first;  // a plain variable: lambdas may capture it
+        QWidget** const window = entry.second;
         SCOPED_TRACE(mode);
         for (QWidget* w : windows()) setLabels(w, old);
         bool closed = false;

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QMouseEvent>
 #include <QTest>
+#include <functional>
 
 namespace {
 using Msg::Kind;
@@ -376,7 +377,7 @@ TEST_F(FornitoriWindow, ArrowsOverAnArchive)
     for (const Step& s : steps) {
         w->txtDitta->setText(QStringLiteral("x"));
         w->lblPosizione->setText(QLatin1String(s.startPosition));
-        (w->*s.click)();
+        std::invoke(s.click, w);
         EXPECT_EQ(w->txtDitta->text(), QLatin1String(s.ditta)) << s.startPosition;
         EXPECT_EQ(w->lblPosizione->text(), QLatin1String(s.position)) << s.startPosition;
     }
@@ -401,7 +402,7 @@ TEST_F(FornitoriWindow, ArrowsOverAnEmptyArchive)
     for (const Step& s : steps) {
         w->txtDitta->setText(QStringLiteral("x"));
         w->lblPosizione->setText(QLatin1String(s.startPosition));
-        (w->*s.click)();
+        std::invoke(s.click, w);
         EXPECT_EQ(w->txtDitta->text(), QStringLiteral("x"));
         EXPECT_EQ(w->lblPosizione->text(), QLatin1String(s.position));
         if (s.message) expectMessages({{Kind::Information, kEmpty}});
@@ -463,7 +464,7 @@ TEST_F(FornitoriWindow, ArchiveThatCannotBeOpenedGivesTheAccessErrorEverywhere)
             if (c == &TfrmFornitori::cmdDuplicaClick && !*position) continue;  // warns before opening
             w->txtDitta->setText(QStringLiteral("Rossi"));
             w->lblPosizione->setText(QLatin1String(position));
-            (w->*c)();
+            std::invoke(c, w);
             expectMessages({{Kind::Error, kAccess}});
             EXPECT_EQ(w->txtDitta->text(), QStringLiteral("Rossi"));
             if (c != &TfrmFornitori::cmdDuplicaClick) EXPECT_EQ(w->lblPosizione->text(), QLatin1String(position));

@@ -1,4 +1,5 @@
 #include "common/ui/Guida.h"
+#include "common/HelpTexts.h"
 #include "common/ProgramFolder.h"
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
@@ -24,6 +25,8 @@ void ShowHelp(QWidget* owner, const QString& title, const QStringList& paragraph
     runModal(frm);
     delete frm;
 }
+
+void ShowHelp(QWidget* owner, const HelpText& text) { ShowHelp(owner, text.title, text.paragraphs); }
 
 TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent)
 {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+struct HelpText;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -13,6 +14,7 @@ class PictureCommand;
 QString JoinHelpParagraphs(const QStringList& paragraphs);
 // Opens a fresh help window owned by owner with the title and paragraphs, modally, and frees it.
 void ShowHelp(QWidget* owner, const QString& title, const QStringList& paragraphs);
+void ShowHelp(QWidget* owner, const HelpText& text);
 
 // The help window: a topic title and its text, and the link to the PDF user guide.
 class TfrmGuida : public QDialog {
