@@ -1,4 +1,5 @@
 #include "customers/Clienti.h"
+#include "common/HelpTexts.h"
 #include "common/dates.h"
 #include "common/text.h"
 #include "common/ui/CardFrame.h"
@@ -63,6 +64,8 @@ QStringList helpParagraphs()
                        "pu\u00F2 essere esportato in un file di Microsoft Excel."),
     };
 }
+
+const HelpText& kHelp = RegisterHelp(GuideChapter::Customers, 0, QStringLiteral("Anagrafica Clienti."), helpParagraphs());
 
 std::vector<CardSheetRow> sheetRows()
 {
@@ -245,8 +248,8 @@ TfrmClienti::TfrmClienti(QWidget* parent) : StandingWindow(parent)
                   txtProvRes, txtComuneRes, txtCapRes, txtEstremi, txtTelCasa, txtTelUff, txtTelCel, txtFax,
                   txtEmail, txtCodFisc, txtCarta, txtScadeCarta, txtPartitaIva, txtIban, txtVeicolo, txtMarca,
                   txtColore, txtImmatricolazione, txtAlimentazione, txtTarga, txtQuestioni, chkRicontatta, txtNote};
-    f.helpTitle = QStringLiteral("Anagrafica Clienti.");
-    f.helpParagraphs = helpParagraphs();
+    f.helpTitle = kHelp.title;
+    f.helpParagraphs = kHelp.paragraphs;
     f.sheetTitle = QStringLiteral("SCHEDA ANAGRAFICA CLIENTE");
     f.sheet = sheetRows();
     f.sheetPdf = QStringLiteral("Cliente.pdf");

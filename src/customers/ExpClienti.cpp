@@ -1,17 +1,11 @@
 #include "customers/ExpClienti.h"
+#include "common/HelpTexts.h"
 #include "common/archive.h"
 
 namespace {
-ExportSetup Spec()
-{
-    ExportSetup s;
-    s.caption = QStringLiteral(" Esporta archivio Clienti in Microsoft Excel");
-    s.fileName = QStringLiteral("Clienti.xls");
-    s.worksheet = QStringLiteral("Riepilogo Clienti");
-    s.columns = TfrmExpClienti::Columns();
-    s.archive = CustomerArchive();
-    s.helpTitle = QStringLiteral("Esportazione archivio Clienti in Microsoft Excel.");
-    s.helpParagraphs = {
+const HelpText& kHelp = RegisterHelp(GuideChapter::Customers, 2,
+    QStringLiteral("Esportazione archivio Clienti in Microsoft Excel."),
+    {
         QStringLiteral("Il comando di esportazione trasferisce i dati anagrafici di tutti i Clienti in archivio "
                        "in un foglio di lavoro, che pu\u00F2 essere aperto con qualsiasi programma in grado di "
                        "gestire i file in formato .XLS (per esempio Open Office o Microsoft Office)."),
@@ -21,7 +15,18 @@ ExportSetup Spec()
                        "che segue."),
         QStringLiteral("A questo punto \u00E8 sufficiente salvare il file sul proprio disco fisso "
                        "assegnandogli un nome qualsiasi."),
-    };
+    });
+
+ExportSetup Spec()
+{
+    ExportSetup s;
+    s.caption = QStringLiteral(" Esporta archivio Clienti in Microsoft Excel");
+    s.fileName = QStringLiteral("Clienti.xls");
+    s.worksheet = QStringLiteral("Riepilogo Clienti");
+    s.columns = TfrmExpClienti::Columns();
+    s.archive = CustomerArchive();
+    s.helpTitle = kHelp.title;
+    s.helpParagraphs = kHelp.paragraphs;
     return s;
 }
 }  // namespace

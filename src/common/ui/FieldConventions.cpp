@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 QLineEdit* editOf(QWidget* w)
@@ -181,16 +183,52 @@ QString FieldText(const QWidget* control)
 
 void SetFieldText(QWidget* control, const QString& text)
 {
-    // A field written from outside shows the start of its text, however long.
-    if (auto* e = qobject_cast<QLineEdit*>(control)) {
+    if (auto* e = qobject_cast<QLineEdit*>(control))
         e->setText(text);
-        e->setCursorPosition(0);
-    } else if (auto* c = qobject_cast<QComboBox*>(control)) {
+    else if (auto* c = qobject_cast<QComboBox*>(control))
         c->setEditText(text);
-        if (c->lineEdit()) c->lineEdit()->setCursorPosition(0);
-    } else if (auto* l = qobject_cast<QLabel*>(control)) {
+    else if (auto* l = qobject_cast<QLabel*>(control))
         l->setText(text);
+    ShowTextStart(control);
+}
+
+void ShowTextStart(QWidget* control)
+{
+    if (QLineEdit* e = editOf(control)) e->setCursorPosition(0);
+}
+
+namespace {
+class TextStartOnExit : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut) {
+            auto* field = static_cast<QWidget*>(o);
+            if (IsRealExit(field, static_cast<QFocusEvent*>(e)->reason())) ShowTextStart(field);
+        }
+        return false;
     }
+};
+}  // namespace
+
+void ShowTextStartOnExit(QWidget* control)
+{
+    if (editOf(control)) control->installEventFilter(new TextStartOnExit(control));
+}
+
+int WholeTextWidth(const QWidget* control, const QString& sample)
+{
+    const QLineEdit* e = editOf(const_cast<QWidget*>(control));
+    const QFontMetrics fm(e ? e->font() : control->font());
+    QStyleOptionFrame opt;
+    opt.initFrom(control);
+    opt.lineWidth = control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, control);
+    // QLineEdit keeps a margin of 2 pixels either side of its text, and its cursor needs one more.
+    const QSize text(fm.horizontalAdvance(sample) + 2 * 2 + 2, fm.height());
+    const QMargins m = e ? e->textMargins() + e->contentsMargins() : QMargins();
+    const int width = control->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, text, control).width();
+    return width + m.left() + m.right() + (qobject_cast<const QComboBox*>(control) ? 24 : 0);
 }
 
 void ClearComboSelection(QComboBox* combo)
