@@ -8,6 +8,7 @@
 #include "validators/Iban.h"
 #include "validators/PartitaIva.h"
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -111,7 +112,7 @@ TEST_F(FieldStart, CodesShowWholeInTheCardFont)
     }
 }
 
-TEST_F(FieldStart, CheckDialogsOpenShowingTheStartOfTheValue)
+TEST_F(FieldStart, DialogsOpenShowingTheStartOfTheValue)
 {
     struct Case {
         QLineEdit* cardField;
@@ -139,4 +140,17 @@ TEST_F(FieldStart, CheckDialogsOpenShowingTheStartOfTheValue)
         c.button->click();
         EXPECT_EQ(cursor, 0);
     }
+
+    // The attachment dialog: a long path and description from the card.
+    const QString path = "/home/officina/Documenti/Fornitori/Contratti di fornitura/2024/contratto.pdf";
+    w->lblFile01->setText(path);
+    w->lblDesc01->setText(QString("Contratto di fornitura ricambi carrozzeria ").repeated(3));
+    std::vector<int> cursors;
+    setModalHandler([&](QDialog* d) {
+        for (const char* name : {"txtFile01", "txtDesc01"})
+            if (auto* f = d->findChild<QLineEdit*>(name)) cursors.push_back(f->cursorPosition());
+        d->reject();
+    });
+    w->cmdFileClick();
+    EXPECT_EQ(cursors, (std::vector<int>{0, 0}));
 }
