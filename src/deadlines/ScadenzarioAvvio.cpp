@@ -196,7 +196,7 @@ void TfrmScadenzario::checkDeadlines()
             // A card whose date or notice does not read is skipped.
             if (Scadenze::IsImminent(r, today)) ++imminent;
         });
-    } catch (const std::exception&) {
+    } catch (const ArchiveError&) {
         return;  // no message; the banners stay as they were
     }
     imgPresenti->setVisible(imminent > 0);
