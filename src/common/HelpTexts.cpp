@@ -23,6 +23,13 @@ const HelpText& RegisterHelp(GuideChapter chapter, int place, const QString& tit
     return registry().back().text;
 }
 
+bool IsRegisteredHelp(const QString& title, const QStringList& paragraphs)
+{
+    return std::any_of(registry().begin(), registry().end(), [&](const Entry& e) {
+        return e.text.title == title && e.text.paragraphs == paragraphs;
+    });
+}
+
 std::vector<HelpText> RegisteredHelp()
 {
     std::vector<const Entry*> sorted;

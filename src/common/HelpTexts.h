@@ -22,3 +22,5 @@ const HelpText& RegisterHelp(GuideChapter chapter, int place, const QString& tit
 // Every registered text in guide order (chapter, place, title); a text registered by several
 // windows with the same title and paragraphs comes once.
 std::vector<HelpText> RegisteredHelp();
+// Whether a text with this title and these paragraphs is registered.
+bool IsRegisteredHelp(const QString& title, const QStringList& paragraphs);

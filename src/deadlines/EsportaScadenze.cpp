@@ -7,6 +7,10 @@
 #include "deadlines/Scadenze.h"
 #include <QCalendarWidget>
 
+namespace {
+const int kCodeColumn = 20;  // "Codice univoco"
+}
+
 std::vector<ExportColumn> EsportaScadenze::Columns(bool withCode)
 {
     const RecordLayout& l = ScadenzaLayout();
@@ -77,19 +81,7 @@ void EsportaScadenze::fillGrid()
         fillFromArchive(archive);
         return;
     }
-    // TODO numbers: filtered fill with stored numbers, then the sort by the code
-    int total = 0;
-    ExportRows rows(int(setup().columns.size()));
-    try {
-        archive.scan([&](int, const CardRecord& r) {
-            ++total;
-            if (m_take(r)) rows.add(r, setup().columns);
-        });
-    } catch (const std::exception&) {
-        // Silent: the rows taken so far are shown.
-    }
-    const int taken = rows.rowCount();
-    if (total > 0) setRows(taken, std::move(rows));
+    fillFromArchive(archive, m_take, kCodeColumn);
 }
 
 QDate CalendarDate()

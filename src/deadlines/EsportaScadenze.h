@@ -17,7 +17,7 @@ public:
     static QStringList PeriodHelpParagraphs();
 
 protected:
-    using Take = std::function<bool(const CardRecord&)>;
+    using Take = ExportFilter;
     // source: the path of the archive, asked when the grid is filled; take: none for all cards.
     EsportaScadenze(ExportSetup setup, std::function<QString()> source, Take take, QWidget* parent);
 

@@ -1,6 +1,8 @@
 #include "deadlines/Scadenzario.h"
 #include "common/dates.h"
+#include "common/numbers.h"
 #include "common/text.h"
+#include "common/ui/CardFrame.h"
 #include "common/ui/CardRegistry.h"
 #include "common/ui/CardWindow.h"
 #include "common/ui/FieldConventions.h"
@@ -15,19 +17,14 @@
 #include "deadlines/ExpMensili.h"
 #include "deadlines/ExpScadenzario.h"
 #include "deadlines/NonConfermati.h"
-#include "deadlines/SchedaScadenza.h"
 #include "deadlines/Scadenze.h"
 #include "deadlines/TrovaScadenzario.h"
-#include "common/ui/Guida.h"
 #include "validators/CodFisc.h"
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TfrmScadenzario* frmScadenzario = nullptr;
 
@@ -50,14 +47,6 @@ QStringList numbers(int from, int to)
     return l;
 }
 
-// Takes the list selection from a combo edit and keeps its text.
-void dropSelection(QComboBox* c)
-{
-    const QString t = c->currentText();
-    c->setCurrentIndex(-1);
-    c->setEditText(t);
-}
-
 template <class W>
 void openModal(QWidget* owner)
 {
@@ -72,45 +61,50 @@ TfrmScadenzario::TfrmScadenzario(QWidget* parent) : StandingWindow(parent)
     setWindowTitle(QStringLiteral(" Tarvelio 2.0 - Scadenzario Manutenzioni"));
     resize(1016, 713);
     SetProcessFormats();
-    SetGradientBackground(this, QColor(0x8B, 0xB2, 0xD3), Qt::white);
     buildStartPanel();
+    panContainer = CardPanel(this);
+    panContainer->hide();
     buildCardControls();
 
-    CardWindowSetup s;
+    CardFrameSetup f;
+    f.mode = QStringLiteral("scadenzario");
+    f.attachments = false;
+    CardWindowSetup& s = f.card;
     s.archive = DeadlineArchive([this] { return archivePath(); });
     s.bindings = {
-        {"Giorno", txtGiorno},         {"Mese", txtMese},
-        {"Anno", lblAnno},             {"DataScadenza", lblData},
-        {"OreApp", txtOreApp},         {"MinutiApp", txtMinutiApp},
-        {"Ora", lblOra},               {"Avviso", txtAvviso},
-        {"Conducente", txtConducente}, {"CodiceFiscale", txtCodFisc},
-        {"Recapito", txtRecapito},     {"Veicolo", txtVeicolo},
-        {"Marca", txtMarca},           {"Modello", txtModello},
-        {"Colore", txtColore},         {"Alimentazione", txtAlimentazione},
-        {"Targa", txtTarga},           {"Manutenzione", txtManutenzione},
-        {"Dettagli", txtDettagli},     {"Ricambi", txtOfficina},
-        {"Costo", txtCosto},           {"Contatto", txtContatto},
-        {"Note", txtNote},             {"AppDaConfermare", chkDaConfermare},
+        {"Giorno", txtGiorno},          {"Mese", txtMese},
+        {"Anno", lblAnno, nullptr, true}, {"DataScadenza", lblData, nullptr, true},
+        {"OreApp", txtOreApp},          {"MinutiApp", txtMinutiApp},
+        {"Ora", lblOra, nullptr, true}, {"Avviso", txtAvviso},
+        {"Conducente", txtConducente},  {"CodiceFiscale", txtCodFisc},
+        {"Recapito", txtRecapito},      {"Veicolo", txtVeicolo},
+        {"Marca", txtMarca},            {"Modello", txtModello},
+        {"Colore", txtColore},          {"Alimentazione", txtAlimentazione},
+        {"Targa", txtTarga},            {"Manutenzione", txtManutenzione},
+        {"Dettagli", txtDettagli},      {"Ricambi", txtOfficina},
+        {"Costo", txtCosto},            {"Contatto", txtContatto},
+        {"Note", txtNote},              {"AppDaConfermare", chkDaConfermare},
         {"Effettuata", chkEffettuata},
     };
     s.firstField = txtGiorno;
-    s.position = lblPosizione;
     s.accessErrorKind = Msg::Kind::Error;
     s.insertedMessage = kSaved;
-    s.duplicateClears = {txtGiorno, txtMese};
-    s.newCardDefaults = [this] {
-        txtOreApp->setEditText(QStringLiteral("00"));
-        txtMinutiApp->setEditText(QStringLiteral("00"));
-        txtCosto->setText(QStringLiteral("0,00"));
+    s.newCardDefaults = [this] { setTime00(); txtCosto->setText(QStringLiteral("0,00")); };
+    s.beforeSave = [this] { return checkCard(); };
+    s.onDuplicate = [this] {
+        txtGiorno->setEditText(QString());
+        txtMese->setEditText(QString());
+        setTime00();
+        for (QComboBox* c : {txtGiorno, txtMese, txtOreApp, txtMinutiApp}) ClearComboSelection(c);
     };
-    m_card = new CardWindow(this, std::move(s));
 
     using namespace FieldRule;
-    InstallFieldConventions({
-        {txtGiorno, txtMese, None},
-        {txtMese, txtOreApp, None},
-        {txtOreApp, txtMinutiApp, None},
-        {txtMinutiApp, txtAvviso, None},
+    const auto pick = [](QComboBox* c) { return [c] { KeepOnlyListedText(c); }; };
+    f.fields = {
+        {txtGiorno, txtMese, PickOnly, pick(txtGiorno)},
+        {txtMese, txtOreApp, PickOnly, pick(txtMese)},
+        {txtOreApp, txtMinutiApp, PickOnly, pick(txtOreApp)},
+        {txtMinutiApp, txtAvviso, PickOnly, pick(txtMinutiApp)},
         {txtAvviso, txtConducente, Digits},
         {txtConducente, txtCodFisc, None},
         {txtCodFisc, txtRecapito, TrimOnRelease | UpperOnRelease},
@@ -124,234 +118,176 @@ TfrmScadenzario::TfrmScadenzario(QWidget* parent) : StandingWindow(parent)
         {txtManutenzione, txtDettagli, None},
         {txtDettagli, txtOfficina, None},
         {txtOfficina, txtCosto, None},
-        {txtCosto, txtContatto, Money},
+        {txtCosto, txtContatto, Money, [this] { txtCosto->setText(MoneyExit(txtCosto->text())); }},
         {txtContatto, txtNote, None},
         {txtNote, txtGiorno, None},
-    });
-    buildCardPanel();
-
-    InstallHints(panInfo, {
-        {cmdNuovo, "Prepara la schermata per la registrazione di una nuova scheda."},
-        {cmdDuplica, "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-        {cmdImporta, "Importa i dati dalla Flotta Automezzi."},
-        {cmdSalva, "Salva la scheda corrente in archivio."},
-        {cmdTrova, "Trova una scheda in archivio."},
-        {cmdStampa, "Stampa la scheda corrente."},
-        {cmdEsporta, "Esporta le schede in archivio in un file di Microsoft Excel."},
-        {cmdDaConfermare, "Visualizza l'elenco degli appuntamenti in attesa di conferma."},
-        {cmdDaEffettuare, "Visualizza il riepilogo delle manutenzioni da effettuare, sia scadute che non."},
-        {cmdEffettuate, "Visualizza il riepilogo storico delle manutenzioni effettuate."},
-        {cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
-        {cmdEsci, "Esci da questa schermata di lavoro."},
-        {cmdPrimo, "Visualizza la prima scheda in archivio."},
-        {cmdIndietro, "Visualizza la scheda precedente in archivio."},
-        {cmdAvanti, "Visualizza la scheda successiva in archivio."},
-        {cmdUltimo, "Visualizza l'ultima scheda in archivio."},
+    };
+    auto* giorniPrima = new QLabel(QStringLiteral("giorni prima della scadenza."), panContainer);
+    auto* duePunti = new QLabel(QStringLiteral(":"), panContainer);
+    f.sections = {
+        {"panSezione01", QStringLiteral("D"),
+         {{txtGiorno, QStringLiteral("Giorno:"), 0, 0, 1, 1, nullptr, 80},
+          {txtMese, QStringLiteral("Mese:"), 0, 1, 1, 1, nullptr, 160},
+          {lblAnno, QStringLiteral(" Data scadenza: "), 0, 2},
+          {txtOreApp, QStringLiteral("Ore:"), 0, 3, 1, 1, duePunti, 80},
+          {txtMinutiApp, QStringLiteral("Minuti:"), 0, 4, 1, 1, nullptr, 80},
+          {txtAvviso, QStringLiteral("Avvisa n."), 1, 0, 1, 5, giorniPrima, 70}}},
+        {"panSezione02", QStringLiteral("P"),
+         {{txtConducente, QStringLiteral("Proprietario o responsabile:"), 0, 0, 1, 2},
+          {txtCodFisc, QStringLiteral("Codice fiscale:"), 0, 2, 1, 1, btnCodFisc},
+          {txtRecapito, QStringLiteral("Recapito preferenziale:"), 1, 0, 1, 3}}},
+        {"panSezione03", QStringLiteral("V"),
+         {{txtVeicolo, QStringLiteral("Tipo veicolo:"), 0, 0},
+          {txtMarca, QStringLiteral("Marca:"), 0, 1},
+          {txtModello, QStringLiteral("Modello:"), 0, 2},
+          {txtColore, QStringLiteral("Colore:"), 1, 0},
+          {txtAlimentazione, QStringLiteral("Alimentazione:"), 1, 1},
+          {txtTarga, QStringLiteral("Targa:"), 1, 2}}},
+        {"panSezione04", QStringLiteral("M"),
+         {{txtManutenzione, QStringLiteral("Tipo manutenzione:"), 0, 0, 1, 2},
+          {txtCosto, QStringLiteral("Costo intervento:"), 0, 2},
+          {txtDettagli, QStringLiteral("Dettagli intervento:"), 1, 0, 1, 3},
+          {txtOfficina, QStringLiteral("Ricambi sostituiti:"), 2, 0, 1, 3},
+          {txtContatto, QStringLiteral("Meccanico esecutore:"), 3, 0},
+          {chkDaConfermare, QString(), 3, 1},
+          {chkEffettuata, QString(), 3, 2},
+          {txtNote, QStringLiteral("Note:"), 4, 0, 1, 3}}},
+    };
+    const auto own = [this](void (TfrmScadenzario::*slot)()) { return [this, slot] { (this->*slot)(); }; };
+    f.commands = {
+        {"cmdNuovo", QStringLiteral("Nuovo"), "Prepara la schermata per la registrazione di una nuova scheda.",
+         CardAction::New},
+        {"cmdDuplica", QStringLiteral("Duplica"),
+         "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.",
+         CardAction::Duplicate},
+        {"cmdImporta", QStringLiteral("Importa dati"), "Importa i dati dalla Flotta Automezzi.", CardAction::Own,
+         own(&TfrmScadenzario::cmdImportaClick)},
+        {"cmdSalva", QStringLiteral("Salva"), "Salva la scheda corrente in archivio.", CardAction::Save},
+        {"cmdTrova", QStringLiteral("Trova"), "Trova una scheda in archivio.", CardAction::Own,
+         own(&TfrmScadenzario::cmdTrovaClick)},
+        {"cmdStampa", QStringLiteral("Stampa"), "Stampa la scheda corrente.", CardAction::Print},
+        {"cmdEsporta", QStringLiteral("Esporta archivio"),
+         "Esporta le schede in archivio in un file di Microsoft Excel.", CardAction::Own,
+         own(&TfrmScadenzario::cmdEsportaClick)},
+        {"cmdDaConfermare", QStringLiteral("Da confermare"),
+         "Visualizza l'elenco degli appuntamenti in attesa di conferma.", CardAction::Own,
+         own(&TfrmScadenzario::cmdDaConfermareClick)},
+        {"cmdDaEffettuare", QStringLiteral("Da effettuare"),
+         "Visualizza il riepilogo delle manutenzioni da effettuare, sia scadute che non.", CardAction::Own,
+         own(&TfrmScadenzario::cmdDaEffettuareClick)},
+        {"cmdEffettuate", QStringLiteral("Effettuate"), "Visualizza il riepilogo storico delle manutenzioni effettuate.",
+         CardAction::Own, own(&TfrmScadenzario::cmdEffettuateClick)},
+        {"cmdGuida", QStringLiteral("Guida"), "Visualizza la pagina della guida sensibile al contesto.",
+         CardAction::Help},
+        {"cmdEsci", QStringLiteral("Esci"), "Esci da questa schermata di lavoro.", CardAction::Exit},
+    };
+    f.hints = {
         {btnCodFisc, "Controlla il codice fiscale."},
         {chkDaConfermare, "Spunta questa casella per annotare che l'appuntamento \u00E8 in attesa di conferma."},
         {chkEffettuata, "Spunta questa casella per annotare che la manutenzione \u00E8 stata effettuata."},
-    });
-    connectCommands();
+    };
+    f.tabOrder = {txtGiorno, txtMese, txtOreApp, txtMinutiApp, txtAvviso, txtConducente, txtCodFisc,
+                  txtRecapito, txtVeicolo, txtMarca, txtModello, txtColore, txtAlimentazione, txtTarga,
+                  txtManutenzione, txtCosto, txtDettagli, txtOfficina, txtContatto, chkDaConfermare,
+                  chkEffettuata, txtNote};
+    f.decoration = QStringLiteral("Scadenzario");
+    f.helpTitle = ScadenzarioHelpTitle();
+    f.helpParagraphs = ScadenzarioHelpParagraphs();
+    f.sheetTitle = QStringLiteral("SCHEDA SCADENZA MANUTENZIONE");
+    const QString blank = QStringLiteral(" ");
+    f.sheet = {
+        {QStringLiteral("Data scadenza:"), {Field("Giorno"), Text(blank), Field("Mese"), Text(blank), Field("Anno")}},
+        {QStringLiteral("Ora appuntamento:"), {Field("OreApp"), Text(QStringLiteral(":")), Field("MinutiApp")}},
+        {QStringLiteral("Giorni preavviso:"), {Field("Avviso")}},
+        {QStringLiteral("Proprietario o responsabile:"), {Field("Conducente")}},
+        {QStringLiteral("Codice fiscale:"), {Field("CodiceFiscale")}},
+        {QStringLiteral("Recapito preferenziale:"), {Field("Recapito")}},
+        {QStringLiteral("Tipo veicolo:"), {Field("Veicolo")}},
+        {QStringLiteral("Marca:"), {Field("Marca")}},
+        {QStringLiteral("Modello:"), {Field("Modello")}},
+        {QStringLiteral("Colore:"), {Field("Colore")}},
+        {QStringLiteral("Alimentazione:"), {Field("Alimentazione")}},
+        {QStringLiteral("Targa:"), {Field("Targa")}},
+        {QStringLiteral("Tipo manutenzione:"), {Field("Manutenzione")}},
+        {QStringLiteral("Dettagli intervento:"), {Field("Dettagli")}},
+        {QStringLiteral("Ricambi sostituiti:"), {Field("Ricambi")}},
+        {QStringLiteral("Costo intervento:"), {Field("Costo")}},
+        {QStringLiteral("Meccanico esecutore:"), {Field("Contatto")}},
+        {QStringLiteral("Note:"), {Field("Note")}},
+        {QStringLiteral("Appuntamento da confermare:"), {Field("AppDaConfermare")}},
+        {QStringLiteral("Manutenzione effettuata:"), {Field("Effettuata")}},
+        {blank, {Text(blank)}}, {blank, {Text(blank)}}, {blank, {Text(blank)}}, {blank, {Text(blank)}},
+    };
+    m_frame = new CardFrame(panContainer, std::move(f));
+    m_card = m_frame->card();
+    lblPosizione = m_frame->lblPosizione;
+    panInfo = m_frame->panInfo;
+    for (auto [field, name] : std::initializer_list<std::pair<PictureCommand**, const char*>>{
+             {&cmdNuovo, "cmdNuovo"}, {&cmdDuplica, "cmdDuplica"}, {&cmdImporta, "cmdImporta"},
+             {&cmdSalva, "cmdSalva"}, {&cmdTrova, "cmdTrova"}, {&cmdStampa, "cmdStampa"},
+             {&cmdEsporta, "cmdEsporta"}, {&cmdDaConfermare, "cmdDaConfermare"},
+             {&cmdDaEffettuare, "cmdDaEffettuare"}, {&cmdEffettuate, "cmdEffettuate"}, {&cmdGuida, "cmdGuida"},
+             {&cmdEsci, "cmdEsci"}, {&cmdPrimo, "cmdPrimo"}, {&cmdIndietro, "cmdIndietro"},
+             {&cmdAvanti, "cmdAvanti"}, {&cmdUltimo, "cmdUltimo"}})
+        *field = m_frame->command(name);
+    RegisterCard(QStringLiteral("Scadenzario"), m_card);
+    connect(btnCodFisc, &QPushButton::clicked, this, &TfrmScadenzario::btnCodFiscClick);
 }
 
 void TfrmScadenzario::buildCardControls()
 {
-    panContainer = make<QWidget>(this, "panContainer");
-    panContainer->setFixedSize(995, 692);
-    panContainer->hide();
     QWidget* p = panContainer;
-    QFont fieldFont(QStringLiteral("Verdana"), 12);
-    fieldFont.setBold(true);
-    auto edit = [&](const char* name) {
-        auto* e = make<QLineEdit>(p, name);
-        e->setFont(fieldFont);
-        return e;
-    };
-    auto combo = [&](const char* name, const QStringList& items) {
-        auto* c = make<QComboBox>(p, name);
-        c->setEditable(true);
-        c->setFont(fieldFont);
-        c->addItems(items);
-        c->setMaxVisibleItems(16);
-        return c;
-    };
-    auto hidden = [&](const char* name, const QString& design) {
+    auto hidden = [p](const char* name, const QString& design) {
         auto* l = make<QLabel>(p, name, design);
         l->setTextFormat(Qt::PlainText);
         l->hide();
         return l;
     };
-    txtGiorno = combo("txtGiorno", numbers(1, 31));
-    txtMese = combo("txtMese", Scadenze::MonthItems());
+    txtGiorno = CardCombo(p, "txtGiorno", numbers(1, 31));
+    txtMese = CardCombo(p, "txtMese", Scadenze::MonthItems());
     lblAnno = make<QLabel>(p, "lblAnno", QStringLiteral("ANNO"));
     lblAnno->setTextFormat(Qt::PlainText);
     QFont yearFont(QStringLiteral("Verdana"), 20);
     yearFont.setBold(true);
     lblAnno->setFont(yearFont);
     lblData = hidden("lblData", QString());
-    txtOreApp = combo("txtOreApp", numbers(0, 23));
-    txtMinutiApp = combo("txtMinutiApp", numbers(0, 59));
+    txtOreApp = CardCombo(p, "txtOreApp", numbers(0, 23));
+    txtMinutiApp = CardCombo(p, "txtMinutiApp", numbers(0, 59));
+    setTime00();
     lblOra = hidden("lblOra", QString());
-    txtAvviso = edit("txtAvviso");
+    txtAvviso = CardEdit(p, "txtAvviso");
     txtAvviso->setAlignment(Qt::AlignCenter);
-    txtConducente = edit("txtConducente");
-    txtCodFisc = edit("txtCodFisc");
-    txtRecapito = edit("txtRecapito");
-    txtVeicolo = edit("txtVeicolo");
-    txtMarca = edit("txtMarca");
-    txtModello = edit("txtModello");
-    txtColore = edit("txtColore");
-    txtAlimentazione = edit("txtAlimentazione");
-    txtTarga = edit("txtTarga");
-    txtManutenzione = edit("txtManutenzione");
-    txtDettagli = edit("txtDettagli");
-    txtOfficina = edit("txtOfficina");
-    txtCosto = edit("txtCosto");
+    txtConducente = CardEdit(p, "txtConducente");
+    txtCodFisc = CardEdit(p, "txtCodFisc");
+    txtRecapito = CardEdit(p, "txtRecapito");
+    txtVeicolo = CardEdit(p, "txtVeicolo");
+    txtMarca = CardEdit(p, "txtMarca");
+    txtModello = CardEdit(p, "txtModello");
+    txtColore = CardEdit(p, "txtColore");
+    txtAlimentazione = CardEdit(p, "txtAlimentazione");
+    txtTarga = CardEdit(p, "txtTarga");
+    txtManutenzione = CardEdit(p, "txtManutenzione");
+    txtDettagli = CardEdit(p, "txtDettagli");
+    txtOfficina = CardEdit(p, "txtOfficina");
+    txtCosto = CardEdit(p, "txtCosto");
     txtCosto->setText(QStringLiteral("0,00"));
-    txtContatto = edit("txtContatto");
-    txtNote = edit("txtNote");
-    chkDaConfermare = make<QCheckBox>(p, "chkDaConfermare", QStringLiteral("Appuntamento da confermare"));
-    chkEffettuata = make<QCheckBox>(p, "chkEffettuata", QStringLiteral("Manutenzione effettuata"));
+    txtContatto = CardEdit(p, "txtContatto");
+    txtNote = CardEdit(p, "txtNote");
+    chkDaConfermare = CardCheckBox(p, "chkDaConfermare", QStringLiteral("Appuntamento da confermare"));
+    chkEffettuata = CardCheckBox(p, "chkEffettuata", QStringLiteral("Manutenzione effettuata"));
+    btnCodFisc = CheckButton(p, "btnCodFisc", QStringLiteral("?"));
     lblFile = hidden("lblFile", QStringLiteral("FilePath"));
-    lblPosizione = make<QLabel>(p, "lblPosizione");
-    lblPosizione->setTextFormat(Qt::PlainText);
-    panInfo = make<QLabel>(p, "panInfo", QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    panInfo->setTextFormat(Qt::PlainText);
-
-    auto command = [&](const char* name, const QString& caption, QColor color, QSize size = QSize(150, 34)) {
-        auto* c = new PictureCommand(MakePicture(caption, size, color), QString(), panInfo, p);
-        c->setObjectName(QLatin1String(name));
-        return c;
-    };
-    const QColor blue(0x2F, 0x5F, 0x9E), green(0x2E, 0x7D, 0x32), grey(0x60, 0x6B, 0x78), slate(0x4A, 0x5D, 0x7E);
-    cmdNuovo = command("cmdNuovo", QStringLiteral("Nuovo"), blue);
-    cmdDuplica = command("cmdDuplica", QStringLiteral("Duplica"), blue);
-    cmdImporta = command("cmdImporta", QStringLiteral("Importa dati"), blue);
-    cmdSalva = command("cmdSalva", QStringLiteral("Salva"), green);
-    cmdTrova = command("cmdTrova", QStringLiteral("Trova"), blue);
-    cmdStampa = command("cmdStampa", QStringLiteral("Stampa"), blue);
-    cmdEsporta = command("cmdEsporta", QStringLiteral("Esporta archivio"), blue);
-    cmdDaConfermare = command("cmdDaConfermare", QStringLiteral("Da confermare"), blue);
-    cmdDaEffettuare = command("cmdDaEffettuare", QStringLiteral("Da effettuare"), blue);
-    cmdEffettuate = command("cmdEffettuate", QStringLiteral("Effettuate"), blue);
-    cmdGuida = command("cmdGuida", QStringLiteral("Guida"), grey);
-    cmdEsci = command("cmdEsci", QStringLiteral("Esci"), QColor(0xA0, 0x30, 0x30));
-    cmdPrimo = command("cmdPrimo", QStringLiteral("|<"), slate, QSize(40, 32));
-    cmdIndietro = command("cmdIndietro", QStringLiteral("<"), slate, QSize(40, 32));
-    cmdAvanti = command("cmdAvanti", QStringLiteral(">"), slate, QSize(40, 32));
-    cmdUltimo = command("cmdUltimo", QStringLiteral(">|"), slate, QSize(40, 32));
-    btnCodFisc = make<QPushButton>(p, "btnCodFisc");
-    btnCodFisc->setIcon(QIcon(MakePicture(QStringLiteral("?"), QSize(22, 22), green)));
-    btnCodFisc->setFixedSize(30, 30);
-    btnCodFisc->setFocusPolicy(Qt::NoFocus);
 }
 
-void TfrmScadenzario::buildCardPanel()
+void TfrmScadenzario::setTime00()
 {
-    // TODO frame: sections, command column and arrow bar of the shared card frame.
-    auto* grid = new QGridLayout(panContainer);
-    int row = 0;
-    auto cell = [&](const QString& caption, QWidget* field, int col) {
-        grid->addWidget(new QLabel(caption, panContainer), row, col);
-        grid->addWidget(FieldHolder(field), row + 1, col);
-    };
-    cell(QStringLiteral("Giorno:"), txtGiorno, 0);
-    cell(QStringLiteral("Mese:"), txtMese, 1);
-    grid->addWidget(lblAnno, 1, 2);
-    cell(QStringLiteral("Ore:"), txtOreApp, 3);
-    cell(QStringLiteral("Minuti:"), txtMinutiApp, 4);
-    row += 2;
-    const std::pair<const char*, QLineEdit*> fields[] = {
-        {"Avvisa n.", txtAvviso},               {"Proprietario o responsabile:", txtConducente},
-        {"Codice fiscale:", txtCodFisc},         {"Recapito preferenziale:", txtRecapito},
-        {"Tipo veicolo:", txtVeicolo},           {"Marca:", txtMarca},
-        {"Modello:", txtModello},                {"Colore:", txtColore},
-        {"Alimentazione:", txtAlimentazione},    {"Targa:", txtTarga},
-        {"Tipo manutenzione:", txtManutenzione}, {"Dettagli intervento:", txtDettagli},
-        {"Ricambi sostituiti:", txtOfficina},    {"Costo intervento:", txtCosto},
-        {"Meccanico esecutore:", txtContatto},   {"Note:", txtNote},
-    };
-    int col = 0;
-    for (const auto& [caption, field] : fields) {
-        cell(QString::fromUtf8(caption), field, col);
-        col = (col + 1) % 3;
-        if (col == 0) row += 2;
-    }
-    row += 2;
-    grid->addWidget(chkDaConfermare, row, 0);
-    grid->addWidget(chkEffettuata, row, 1);
-    grid->addWidget(btnCodFisc, row, 2);
-    auto* commands = new QVBoxLayout;
-    for (QWidget* c : {cmdNuovo, cmdDuplica, cmdImporta, cmdSalva, cmdTrova, cmdStampa, cmdEsporta, cmdDaConfermare,
-                       cmdDaEffettuare, cmdEffettuate, cmdGuida, cmdEsci})
-        commands->addWidget(c);
-    auto* arrows = new QHBoxLayout;
-    for (QWidget* c : {static_cast<QWidget*>(cmdPrimo), static_cast<QWidget*>(cmdIndietro),
-                       static_cast<QWidget*>(lblPosizione), static_cast<QWidget*>(cmdAvanti),
-                       static_cast<QWidget*>(cmdUltimo)})
-        arrows->addWidget(c);
-    commands->addLayout(arrows);
-    grid->addLayout(commands, 0, 5, row + 1, 1);
-    grid->addWidget(panInfo, row + 1, 0, 1, 6);
-
-    auto* outer = new QGridLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(panAvvio, 0, 0, Qt::AlignCenter);
-    outer->addWidget(panContainer, 0, 0, Qt::AlignCenter);
+    txtOreApp->setEditText(QStringLiteral("00"));
+    txtMinutiApp->setEditText(QStringLiteral("00"));
 }
 
-void TfrmScadenzario::connectCommands()
+bool TfrmScadenzario::checkCard()
 {
-    const std::pair<PictureCommand*, void (TfrmScadenzario::*)()> pictures[] = {
-        {cmdNuovo, &TfrmScadenzario::cmdNuovoClick},
-        {cmdDuplica, &TfrmScadenzario::cmdDuplicaClick},
-        {cmdImporta, &TfrmScadenzario::cmdImportaClick},
-        {cmdSalva, &TfrmScadenzario::cmdSalvaClick},
-        {cmdTrova, &TfrmScadenzario::cmdTrovaClick},
-        {cmdStampa, &TfrmScadenzario::cmdStampaClick},
-        {cmdEsporta, &TfrmScadenzario::cmdEsportaClick},
-        {cmdDaConfermare, &TfrmScadenzario::cmdDaConfermareClick},
-        {cmdDaEffettuare, &TfrmScadenzario::cmdDaEffettuareClick},
-        {cmdEffettuate, &TfrmScadenzario::cmdEffettuateClick},
-        {cmdGuida, &TfrmScadenzario::imgGuidaClick},
-        {cmdEsci, &TfrmScadenzario::cmdEsciClick},
-        {cmdPrimo, &TfrmScadenzario::cmdPrimoClick},
-        {cmdIndietro, &TfrmScadenzario::cmdIndietroClick},
-        {cmdAvanti, &TfrmScadenzario::cmdAvantiClick},
-        {cmdUltimo, &TfrmScadenzario::cmdUltimoClick},
-    };
-    for (const auto& [c, slot] : pictures) connect(c, &PictureCommand::clicked, this, slot);
-    connect(btnCodFisc, &QPushButton::clicked, this, &TfrmScadenzario::btnCodFiscClick);
-}
-
-QString TfrmScadenzario::archivePath() const { return Trim(lblFile->text()); }
-
-void TfrmScadenzario::loadCard(const CardRecord& r, int number) { m_card->loadCard(r, number); }
-
-void TfrmScadenzario::cmdNuovoClick()
-{
-    // The year, date and time labels stay as they are.
-    const QString anno = lblAnno->text(), data = lblData->text(), ora = lblOra->text();
-    m_card->newCard();
-    lblAnno->setText(anno);
-    lblData->setText(data);
-    lblOra->setText(ora);
-}
-
-void TfrmScadenzario::cmdDuplicaClick()
-{
-    for (QComboBox* c : {txtGiorno, txtMese, txtOreApp, txtMinutiApp}) dropSelection(c);
-    const bool saved = !Trim(lblPosizione->text()).isEmpty();
-    m_card->duplicate();
-    if (saved) {
-        txtOreApp->setEditText(QStringLiteral("00"));
-        txtMinutiApp->setEditText(QStringLiteral("00"));
-    }
-}
-
-void TfrmScadenzario::cmdSalvaClick()
-{
-    for (QComboBox* c : {txtGiorno, txtMese, txtOreApp, txtMinutiApp}) dropSelection(c);
+    for (QComboBox* c : {txtGiorno, txtMese, txtOreApp, txtMinutiApp}) ClearComboSelection(c);
     if (Trim(txtCosto->text()).isEmpty()) txtCosto->setText(QStringLiteral("0,00"));
 
     const QString giorno = Trim(txtGiorno->currentText()), mese = Trim(txtMese->currentText());
@@ -379,33 +315,40 @@ void TfrmScadenzario::cmdSalvaClick()
         if (!c.fails) continue;
         Msg::warning(c.warning);
         c.field->setFocus();
-        return;
+        return false;
     }
     lblOra->setText(ore + QLatin1Char(':') + minuti);
     const QString month = Scadenze::MonthNumber(mese);
     if (month.isEmpty()) {
         Msg::warning(kMonthWarning);
         txtMese->setFocus();
-        return;
+        return false;
     }
     lblData->setText(giorno + QLatin1Char('/') + month + QLatin1Char('/') + Trim(lblAnno->text()));
-    if (!IsDate(lblData->text())) {
+    if (!IsDate(Trim(lblData->text()))) {
         Msg::plain(QStringLiteral("Attenzione: la data ") + Trim(lblData->text()) +
                    QStringLiteral(" non esiste.\n\r\n\rPer poter salvare la scheda \u00E8 necessario indicare una "
                                   "data valida."));
         txtGiorno->setFocus();
-        return;
+        return false;
     }
-    m_card->save();
+    return true;
 }
 
+QString TfrmScadenzario::archivePath() const { return Trim(lblFile->text()); }
+CardSheet TfrmScadenzario::sheet() const { return m_frame->sheet(); }
+void TfrmScadenzario::loadCard(const CardRecord& r, int number) { m_card->loadCard(r, number); }
+
+void TfrmScadenzario::cmdNuovoClick() { m_frame->run(CardAction::New); }
+void TfrmScadenzario::cmdDuplicaClick() { m_frame->run(CardAction::Duplicate); }
+void TfrmScadenzario::cmdSalvaClick() { m_frame->run(CardAction::Save); }
 void TfrmScadenzario::cmdPrimoClick() { m_card->first(); }
 void TfrmScadenzario::cmdIndietroClick() { m_card->previous(); }
 void TfrmScadenzario::cmdAvantiClick() { m_card->next(); }
 void TfrmScadenzario::cmdUltimoClick() { m_card->last(); }
 void TfrmScadenzario::cmdEsciClick() { close(); }
-void TfrmScadenzario::imgGuidaClick() { ShowHelp(this, ScadenzarioHelpTitle(), ScadenzarioHelpParagraphs()); }
-void TfrmScadenzario::cmdStampaClick() { PrintCardSheet(this, DeadlineCardSheet(*this)); }
+void TfrmScadenzario::imgGuidaClick() { m_frame->run(CardAction::Help); }
+void TfrmScadenzario::cmdStampaClick() { m_frame->run(CardAction::Print); }
 void TfrmScadenzario::btnCodFiscClick() { OpenCodFiscCheck(this, Trim(txtCodFisc->text())); }
 
 // The vehicle search writes the vehicle and its owner into this card.
@@ -418,19 +361,19 @@ void TfrmScadenzario::cmdTrovaClick()
     runModal(&w);
 }
 
+// The lists: appointments to confirm, jobs still to do, jobs done.
+void TfrmScadenzario::cmdDaConfermareClick() { openModal<TfrmDaConfermare>(this); }
+void TfrmScadenzario::cmdDaEffettuareClick() { openModal<TfrmConfermati>(this); }
+void TfrmScadenzario::cmdEffettuateClick() { openModal<TfrmNonConfermati>(this); }
+void TfrmScadenzario::cmdEsportaClick() { openModal<TfrmExpScadenzario>(this); }
+// The exports of the start panel: imminent, of the calendar's day, of its month.
+void TfrmScadenzario::btnOKClick() { openModal<TfrmExpImminenti>(this); }
+void TfrmScadenzario::btnGiornoClick() { openModal<TfrmExpGiornaliere>(this); }
+void TfrmScadenzario::btnMeseClick() { openModal<TfrmExpMensili>(this); }
+
 void RegisterDeadlineWindows()
 {
     if (!frmScadenzario) return;
     RegisterCard(QStringLiteral("scadenzario"), frmScadenzario->card());
     RegisterCard(QStringLiteral("Scadenzario"), frmScadenzario->card());
 }
-
-void TfrmScadenzario::cmdEsportaClick() { openModal<TfrmExpScadenzario>(this); }
-// The lists: appointments to confirm, jobs still to do, jobs done.
-void TfrmScadenzario::cmdDaConfermareClick() { openModal<TfrmDaConfermare>(this); }
-void TfrmScadenzario::cmdDaEffettuareClick() { openModal<TfrmConfermati>(this); }
-void TfrmScadenzario::cmdEffettuateClick() { openModal<TfrmNonConfermati>(this); }
-// The exports of the start panel: imminent, of the calendar's day, of its month.
-void TfrmScadenzario::btnOKClick() { openModal<TfrmExpImminenti>(this); }
-void TfrmScadenzario::btnGiornoClick() { openModal<TfrmExpGiornaliere>(this); }
-void TfrmScadenzario::btnMeseClick() { openModal<TfrmExpMensili>(this); }

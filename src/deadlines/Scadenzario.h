@@ -2,7 +2,9 @@
 #include "common/record.h"
 #include "common/ui/StandingWindow.h"
 
+class CardFrame;
 class CardWindow;
+struct CardSheet;
 class PictureCommand;
 class QCalendarWidget;
 class QCheckBox;
@@ -10,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SoundPlayer;
 
 // The maintenance deadline window over the yearly archives: a start panel (the year to open,
 // the calendar of the daily and monthly lists, the imminent-deadline alarm) and a card panel
@@ -25,6 +28,8 @@ public:
     CardWindow* card() const { return m_card; }
     // The trimmed path in lblFile: the archive of the year opened with Apri.
     QString archivePath() const;
+    // The card sheet of the card as it stands on screen.
+    CardSheet sheet() const;
 
     // Start panel.
     QWidget* panAvvio;
@@ -119,11 +124,14 @@ protected:
 private:
     void buildStartPanel();
     void buildCardControls();
-    void buildCardPanel();
-    void connectCommands();
+    void setTime00();
+    // The save checks of a card, in order; false when one fails (after its warning).
+    bool checkCard();
     // The imminent-deadline alarm over this year's archive.
     void checkDeadlines();
+    CardFrame* m_frame = nullptr;
     CardWindow* m_card = nullptr;
+    SoundPlayer* m_alarm = nullptr;
 };
 
 extern TfrmScadenzario* frmScadenzario;

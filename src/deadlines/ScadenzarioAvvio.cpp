@@ -1,6 +1,9 @@
 // The start panel of the deadline window: the year to open, the calendar and the alarm.
+#include "common/ProgramFolder.h"
+#include "common/SoundPlayer.h"
 #include "common/dates.h"
 #include "common/text.h"
+#include "common/ui/CardFrame.h"
 #include "common/ui/CardWindow.h"
 #include "common/ui/FieldConventions.h"
 #include "common/ui/Msg.h"
@@ -47,16 +50,12 @@ QLabel* text(QWidget* parent, const QString& t, int points = 11, bool bold = fal
     l->setFont(f);
     return l;
 }
-
-// The alarm sound: this year's deadlines are near.
-void PlayAlarm() {}  // TODO numbers: the alarm sound player
-void StopAlarm() {}
 }  // namespace
 
 void TfrmScadenzario::buildStartPanel()
 {
-    panAvvio = make<QWidget>(this, "panAvvio");
-    panAvvio->setFixedSize(995, 692);
+    m_alarm = new SoundPlayer(this);
+    panAvvio = CardPanel(this, "panAvvio");
 
     txtAnno = make<QLineEdit>(panAvvio, "txtAnno");
     txtAnno->setMaxLength(4);
@@ -167,7 +166,7 @@ void TfrmScadenzario::beforeClose()
 {
     panAvvio->show();
     panContainer->hide();
-    StopAlarm();
+    m_alarm->stop();
 }
 
 void TfrmScadenzario::btnApriClick()
@@ -179,7 +178,7 @@ void TfrmScadenzario::btnApriClick()
         return;
     }
     const QString year = Trim(txtAnno->text());
-    lblFile->setText(Scadenze::YearPath(year));
+    lblFile->setText(DeadlineArchivePath(year));
     lblAnno->setText(year);
     setWindowTitle(QStringLiteral(" Tarvelio 2.0 - Scadenzario Manutenzioni anno ") + year);
     panAvvio->hide();
@@ -202,5 +201,5 @@ void TfrmScadenzario::checkDeadlines()
     imgPresenti->setVisible(imminent > 0);
     imgAssenti->setVisible(imminent == 0);
     btnOK->setEnabled(imminent > 0);
-    if (imminent > 0) PlayAlarm();
+    if (imminent > 0) m_alarm->play(programFolder() + QStringLiteral("Avviso.mp3"));
 }

@@ -1,14 +1,11 @@
 #include "deadlines/Scadenze.h"
-#include "common/ProgramFolder.h"
 #include "common/dates.h"
 #include "common/listline.h"
 #include "common/text.h"
 
 namespace Scadenze {
 
-QString YearPath(const QString& year) { return programFolder() + year + QStringLiteral(".sca"); }
-
-QString YearPath(const QDate& date) { return YearPath(date.toString(QStringLiteral("yyyy"))); }
+QString YearPath(const QDate& date) { return DeadlineArchivePath(date.toString(QStringLiteral("yyyy"))); }
 
 CardArchive YearArchive(const QString& path) { return CardArchive::atPath(path, ScadenzaLayout()); }
 

@@ -9,9 +9,9 @@
 // exports share.
 namespace Scadenze {
 
-// The archive of one year: program folder + the year's four characters + ".sca".
-QString YearPath(const QString& year);
-QString YearPath(const QDate& date);  // the date's year as four digits
+// The archive of the year of a date (four digits) in the program folder.
+QString YearPath(const QDate& date);
+// The yearly archive at a full path (an empty or relative path throws ArchiveError when used).
 CardArchive YearArchive(const QString& path);
 
 // True when year is exactly four digits (the only years Apri accepts).

@@ -1,17 +1,11 @@
 #include "fleet/ExpFlotta.h"
+#include "common/HelpTexts.h"
 #include "common/archive.h"
 
 namespace {
-ExportSetup Setup()
-{
-    ExportSetup s;
-    s.caption = QStringLiteral(" Esporta archivio Parco Automezzi in Microsoft Excel");
-    s.fileName = QStringLiteral("Flotta_Automezzi.xls");
-    s.worksheet = QStringLiteral("Flotta Automezzi");
-    s.columns = TfrmExpFlotta::Columns();
-    s.archive = VehicleArchive();
-    s.helpTitle = QStringLiteral("Esportazione archivio Parco Automezzi in Microsoft Excel.");
-    s.helpParagraphs = {
+const HelpText& kHelp = RegisterHelp(GuideChapter::Fleet, 2,
+    QStringLiteral("Esportazione archivio Parco Automezzi in Microsoft Excel."),
+    {
         QStringLiteral("Il comando Esporta archivio trasferisce tutte le schede del parco automezzi in un foglio "
                        "di lavoro di Microsoft Excel, che può essere aperto con qualsiasi programma in grado di "
                        "gestire i file in formato .XLS."),
@@ -20,7 +14,18 @@ ExportSetup Setup()
                        "viene aperto subito rispondendo affermativamente alla domanda che segue."),
         QStringLiteral("A questo punto è possibile salvare il file in qualsiasi cartella del proprio disco, "
                        "assegnandogli un nome qualsiasi."),
-    };
+    });
+
+ExportSetup Setup()
+{
+    ExportSetup s;
+    s.caption = QStringLiteral(" Esporta archivio Parco Automezzi in Microsoft Excel");
+    s.fileName = QStringLiteral("Flotta_Automezzi.xls");
+    s.worksheet = QStringLiteral("Flotta Automezzi");
+    s.columns = TfrmExpFlotta::Columns();
+    s.archive = VehicleArchive();
+    s.helpTitle = kHelp.title;
+    s.helpParagraphs = kHelp.paragraphs;
     return s;
 }
 

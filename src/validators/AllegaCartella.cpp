@@ -8,6 +8,7 @@
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
 #include "common/ui/CardRegistry.h"
+#include "common/ui/FieldConventions.h"
 #include "common/ui/OpenURL.h"
 #include <QEvent>
 #include <QFileDialog>
@@ -198,7 +199,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
                                   "che lo contiene, oppure sceglierne un altro."));
         return;
     }
-    file->setText(path);
+    SetFieldText(file, path);
 }
 
 void TfrmAllegaCartella::btnApriClick(int slot)
@@ -233,8 +234,8 @@ void OpenAllegaCartella(QWidget* cardWindow, const QString& mode)
     QLineEdit* files[] = {dialog.txtFile01, dialog.txtFile02, dialog.txtFile03};
     QLineEdit* descs[] = {dialog.txtDesc01, dialog.txtDesc02, dialog.txtDesc03};
     for (int i = 0; i < 3; ++i) {
-        files[i]->setText(value(kFileFields[i]));
-        descs[i]->setText(value(kDescFields[i]));
+        SetFieldText(files[i], value(kFileFields[i]));
+        SetFieldText(descs[i], value(kDescFields[i]));
     }
     runModal(&dialog);
 }

@@ -145,6 +145,9 @@ void TCheckDialog::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     CentreWindow(this);
     m_entry->setFocus();
+    // The value the opener put there shows from its start, selected as on entering by Tab (which
+    // would leave the cursor at its end).
+    m_entry->setSelection(int(m_entry->text().size()), -int(m_entry->text().size()));
 }
 
 bool TCheckDialog::eventFilter(QObject* watched, QEvent* e)

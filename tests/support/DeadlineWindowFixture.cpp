@@ -1,4 +1,5 @@
 #include "DeadlineWindowFixture.h"
+#include "common/SoundPlayer.h"
 #include "common/archive.h"
 #include "deadlines/Scadenzario.h"
 #include "deadlines/Scadenze.h"
@@ -10,6 +11,7 @@
 void DeadlineWindowFixture::SetUp()
 {
     ProgramFixture::SetUp();
+    SoundPlayer::setHandler([this](const QString& path) { sounds << path; });
     m_saved = frmScadenzario;
     w = new TfrmScadenzario;
     frmScadenzario = w;
@@ -23,6 +25,7 @@ void DeadlineWindowFixture::TearDown()
     frmScadenzario = m_saved;
     delete w;
     w = nullptr;
+    SoundPlayer::setHandler(nullptr);
     ProgramFixture::TearDown();
 }
 
@@ -30,17 +33,17 @@ int DeadlineWindowFixture::addCard(const QString& year, const std::map<QString, 
 {
     CardRecord r(ScadenzaLayout());
     for (const auto& [f, v] : values) r.setValue(f, v);
-    return Scadenze::YearArchive(Scadenze::YearPath(year)).append(r);
+    return Scadenze::YearArchive(DeadlineArchivePath(year)).append(r);
 }
 
 CardRecord DeadlineWindowFixture::card(const QString& year, int number)
 {
-    return Scadenze::YearArchive(Scadenze::YearPath(year)).read(number);
+    return Scadenze::YearArchive(DeadlineArchivePath(year)).read(number);
 }
 
 int DeadlineWindowFixture::cardCount(const QString& year)
 {
-    return Scadenze::YearArchive(Scadenze::YearPath(year)).count();
+    return Scadenze::YearArchive(DeadlineArchivePath(year)).count();
 }
 
 void DeadlineWindowFixture::openYear(const QString& year)

@@ -1,5 +1,6 @@
 #pragma once
 #include "TestSupport.h"
+#include <QStringList>
 #include <map>
 
 class TfrmScadenzario;
@@ -22,6 +23,7 @@ protected:
     void reshow();
 
     TfrmScadenzario* w = nullptr;
+    QStringList sounds;  // every sound file the window played
 
 private:
     TfrmScadenzario* m_saved = nullptr;

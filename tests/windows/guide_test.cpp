@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <gtest/gtest-spi.h>
 
 namespace {
 QString Words(QString s) { return s.replace(QRegularExpression("\\s+"), " ").trimmed(); }
@@ -74,4 +75,12 @@ TEST_F(Guide, TheBuildShipsTheCurrentGuideAndTheHelpWindowOpensIt)
     w.show();
     QTest::mouseClick(w.lnkWeb, Qt::LeftButton);
     EXPECT_EQ(opened, QStringList{"\"" + folder() + "Guida.pdf\""});
+}
+
+TEST_F(Guide, AHelpTextMissingFromTheGuideFailsTheTestThatShowsIt)
+{
+    setModalHandler([](QDialog* d) { d->reject(); });
+    EXPECT_NONFATAL_FAILURE(ShowHelp(nullptr, "Argomento di prova.", {"Testo di prova."}),
+                            "missing from the user guide");
+    ShowHelp(nullptr, kOverviewHelp);  // registered: no failure
 }

@@ -1,8 +1,10 @@
 #include "DeadlineWindowFixture.h"
 #include "TestSupport.h"
 #include "common/archive.h"
+#include "common/ui/CardRegistry.h"
+#include "common/ui/PictureCommand.h"
 #include "common/ui/CardWindow.h"
-#include "deadlines/SchedaScadenza.h"
+#include "common/report/Report.h"
 #include "deadlines/Scadenzario.h"
 #include "deadlines/Scadenze.h"
 #include <QApplication>
@@ -247,7 +249,7 @@ TEST_F(DeadlineCard, DuplicateKeepsAllButDateAndTime)
 TEST_F(DeadlineCard, SheetOfABlankCard)
 {
     openYear("2024");
-    const CardSheet s = DeadlineCardSheet(*w);
+    const CardSheet s = w->sheet();
     EXPECT_EQ(s.title, "SCHEDA SCADENZA MANUTENZIONE");
     ASSERT_EQ(s.rows.size(), 24);
     EXPECT_EQ(s.rows[0], qMakePair(QString("Data scadenza:"), QString("  2024")));
@@ -265,6 +267,7 @@ TEST_F(DeadlineCard, AlarmScansThisYearsArchiveOnEveryShowing)
     EXPECT_FALSE(w->imgAssenti->isHidden());
     EXPECT_TRUE(w->imgPresenti->isHidden());
     EXPECT_FALSE(w->btnOK->isEnabled());
+    EXPECT_TRUE(sounds.isEmpty());
 
     struct Case {
         const char* what;
@@ -286,7 +289,9 @@ TEST_F(DeadlineCard, AlarmScansThisYearsArchiveOnEveryShowing)
         QFile::remove(filePath("2024.sca"));
         for (const auto& values : c.cards) addCard("2024", values);
         w->txtAnno->setText("2025");
+        sounds.clear();
         reshow();
+        EXPECT_EQ(sounds, c.imminent ? QStringList{folder() + "Avviso.mp3"} : QStringList());
         EXPECT_EQ(w->imgPresenti->isHidden(), !c.imminent);
         EXPECT_EQ(w->imgAssenti->isHidden(), c.imminent);
         EXPECT_EQ(w->btnOK->isEnabled(), c.imminent);
@@ -302,4 +307,64 @@ TEST_F(DeadlineCard, CalendarKeepsTheChosenDateAcrossShowings)
     EXPECT_EQ(w->calAppuntamenti->selectedDate(), QDate(2024, 7, 19));
     EXPECT_FALSE(w->panAvvio->isHidden());
     EXPECT_EQ(QApplication::focusWidget(), w->txtAnno);
+}
+
+TEST_F(DeadlineCard, PickFieldsTakeNoTypingAndKeepOnlyListedTextOnExit)
+{
+    openYear("2024");
+    w->txtGiorno->setFocus();
+    QTest::keyClicks(w->txtGiorno, "5x");
+    EXPECT_EQ(w->txtGiorno->currentText(), "");
+
+    struct Case {
+        QComboBox* TfrmScadenzario::*field;
+        const char* text;
+        const char* after;
+    } cases[] = {
+        {&TfrmScadenzario::txtMese, "Aprile", "Aprile"},
+        {&TfrmScadenzario::txtMese, "APRILE", ""},  // the pick rule is case-sensitive
+        {&TfrmScadenzario::txtMese, "Aprilex", ""},
+        {&TfrmScadenzario::txtGiorno, "31", "31"},
+        {&TfrmScadenzario::txtGiorno, "32", ""},
+        {&TfrmScadenzario::txtOreApp, "0", ""},  // one digit deleted: empty, not "00"
+        {&TfrmScadenzario::txtMinutiApp, "59", "59"},
+    };
+    for (const Case& c : cases) {
+        QComboBox* combo = w->*c.field;
+        SCOPED_TRACE(combo->objectName().toStdString() + " " + c.text);
+        combo->setFocus();
+        combo->setEditText(c.text);
+        w->txtNote->setFocus();
+        EXPECT_EQ(combo->currentText(), c.after);
+    }
+
+    const std::pair<const char*, const char*> costs[] = {{"12", "12,00"}, {"12,5", "12,50"}, {"0,123456", "0,1235"},
+                                                         {"", "0,00"}, {",,", "0,00"}};
+    for (const auto& [typed, shown] : costs) {
+        w->txtCosto->setFocus();
+        w->txtCosto->setText(typed);
+        w->txtNote->setFocus();
+        EXPECT_EQ(w->txtCosto->text(), shown) << typed;
+    }
+}
+
+TEST_F(DeadlineCard, ImportOpensTheVehicleSearchWhoseWritesKeepThePosition)
+{
+    addCard("2024", {{"Targa", "OLD"}, {"Giorno", "01"}});
+    openYear("2024");
+    w->cmdPrimoClick();
+    QString mode;
+    RegisterPicker("TrovaFlotta", [&](QWidget* parent, const QString& m) {
+        EXPECT_EQ(parent, w);
+        mode = m;
+        WriteCardField(m, "Targa", "NEW123");
+        WriteCardField(m, "Conducente", "Rossi");
+    });
+    QTest::mouseClick(w->cmdImporta, Qt::LeftButton);
+    RegisterPicker("TrovaFlotta", nullptr);
+    EXPECT_EQ(mode, "scadenzario");
+    EXPECT_EQ(w->txtTarga->text(), "NEW123");
+    EXPECT_EQ(w->txtConducente->text(), "Rossi");
+    EXPECT_EQ(w->lblPosizione->text(), "1");
+    EXPECT_EQ(CardForMode("Scadenzario"), w->card());
 }

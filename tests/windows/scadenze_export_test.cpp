@@ -83,9 +83,11 @@ TEST_F(DeadlineExports, FilteredExportsReadTheirOwnYearAndTest)
     addCard("2023", {{"DataScadenza", "12/03/2022"}, {"Mese", "Marzo"}, {"Anno", "2022"}, {"Targa", "ANNO22"}});
     addCard("2023", {{"DataScadenza", "12/04/2023"}, {"Mese", "Aprile"}, {"Anno", "2023"}, {"Targa", "APRILE"}});
     addCard("2024", {{"DataScadenza", "12/03/2023"}, {"Mese", "Marzo"}, {"Anno", "2024"}, {"Targa", "APERTO"}});
-    addCard("2024", {{"DataScadenza", "06/03/2024"}, {"Avviso", "2"}, {"Effettuata", yes}, {"Targa", "IMM1"}});
+    addCard("2024", {{"DataScadenza", "06/03/2024"}, {"Avviso", "2"}, {"Effettuata", yes}, {"Targa", "IMM1"},
+                     {"Giorno", "06"}, {"OreApp", "08"}, {"MinutiApp", "00"}});
     addCard("2024", {{"DataScadenza", "31/02/2024"}, {"Avviso", "2"}, {"Targa", "ROTTA"}});
-    addCard("2024", {{"DataScadenza", "05/03/2024"}, {"Avviso", "0"}, {"Targa", "IMM2"}});
+    addCard("2024", {{"DataScadenza", "05/03/2024"}, {"Avviso", "0"}, {"Targa", "IMM2"},
+                     {"Giorno", "05"}, {"OreApp", "17"}, {"MinutiApp", "00"}});
     addCard("2024", {{"DataScadenza", "04/03/2024"}, {"Avviso", "9"}, {"Targa", "SCADUTA"}});
     w->calAppuntamenti->setSelectedDate(QDate(2023, 3, 12));
     openYear("2024");
@@ -107,9 +109,7 @@ TEST_F(DeadlineExports, FilteredExportsReadTheirOwnYearAndTest)
             ASSERT_EQ(m->columnCount(), 21);
             EXPECT_EQ(m->headerData(20, Qt::Horizontal).toString(), "Codice univoco");
             EXPECT_TRUE(m->flags(m->index(0, 20)) & Qt::ItemIsEditable);
-            QStringList plates = column(m, 11);
-            if (c.plates.size() == 2 && plates.size() == 2 && plates[0] != c.plates[0]) plates.swapItemsAt(0, 1);  // TODO sort
-            EXPECT_EQ(plates, c.plates);
+            EXPECT_EQ(column(m, 11), c.plates);
             const QByteArray file = exportFile(e);
             EXPECT_TRUE(file.contains("<x:Name>" + c.sheet.toLatin1() + "</x:Name>"));
             EXPECT_TRUE(file.contains("width=150>Codice univoco<"));
@@ -132,4 +132,42 @@ TEST_F(DeadlineExports, EmptyFileKeepsTheDesignRowsAndNoneTakenGivesNoRows)
         EXPECT_EQ(m->rowCount(), 0);
         EXPECT_EQ(exportFile(e).count("<tr>"), 1);
     });
+}
+
+TEST_F(DeadlineExports, SortedByTheCodeKeepingTheFileOrderNumbers)
+{
+    const auto at = [](const char* giorno, const char* ore, const char* minuti, const char* plate) {
+        return std::map<QString, QString>{{"DataScadenza", QString(giorno) + "/03/2024"}, {"Giorno", giorno},
+                                          {"Mese", "Marzo"}, {"Anno", "2024"}, {"OreApp", ore},
+                                          {"MinutiApp", minuti}, {"Targa", plate}, {"Avviso", "30"}};
+    };
+    addCard("2024", at("10", "14", "05", "A"));
+    addCard("2024", at("10", "09", "30", "B"));
+    addCard("2024", at("11", "18", "00", "OTHERDAY"));
+    addCard("2024", at("09", "07", "00", "EARLIER"));
+    w->calAppuntamenti->setSelectedDate(QDate(2024, 3, 10));
+    const struct {
+        void (TfrmScadenzario::*command)();
+        QStringList plates, numbers, codes;
+    } cases[] = {
+        {&TfrmScadenzario::btnGiornoClick, {"B", "A"}, {"2", "1"}, {"03100930", "03101405"}},
+        {&TfrmScadenzario::btnMeseClick,
+         {"EARLIER", "B", "A", "OTHERDAY"},
+         {"4", "2", "1", "3"},
+         {"03090700", "03100930", "03101405", "03111800"}},
+        {&TfrmScadenzario::btnOKClick,
+         {"EARLIER", "B", "A", "OTHERDAY"},
+         {"4", "2", "1", "3"},
+         {"03090700", "03100930", "03101405", "03111800"}},
+    };
+    for (const auto& c : cases) {
+        with(c.command, [&](ExportWindow* e, QAbstractItemModel* m) {
+            SCOPED_TRACE(e->windowTitle().toStdString());
+            EXPECT_EQ(column(m, 11), c.plates);
+            EXPECT_EQ(column(m, 0), c.numbers);
+            EXPECT_EQ(column(m, 20), c.codes);
+            const QByteArray file = exportFile(e);
+            EXPECT_LT(file.indexOf(">" + c.codes.front().toLatin1() + "<"), file.indexOf(">" + c.codes.back().toLatin1() + "<"));
+        });
+    }
 }

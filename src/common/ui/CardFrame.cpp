@@ -18,6 +18,15 @@
 const QString CardFrame::kStartHint = QStringLiteral("Pronto per archiviare una nuova scheda...");
 
 namespace {
+// Record fields shown whole, with the widest value each is meant to hold: a fiscal code, a VAT
+// number, a card number of 19 digits, an Italian IBAN.
+const std::pair<const char*, const char*> kWholeValues[] = {
+    {"CodiceFiscale", "MMMMMM00M00M000M"},
+    {"NumeroPartitaIva", "00000000000"},
+    {"NumeroCarta", "0000000000000000000"},
+    {"CodiceIban", "IT00M0000000000000000000000"},
+};
+
 const QColor kSectionGrey(0xD6, 0xD6, 0xD6);
 const QColor kSlateBlue(0x4A, 0x5D, 0x7E);
 
@@ -216,6 +225,12 @@ QWidget* CardFrame::cell(const CardCell& c)
     for (const FieldConvention& f : m_setup.fields) held = held || f.field == c.field;
     QWidget* shown = held ? FieldHolder(c.field) : c.field;
     if (c.width > 0) shown->setFixedWidth(c.width);
+    // Codes whose whole value matters at a glance are never narrower than the value.
+    for (const CardBinding& b : m_setup.card.bindings)
+        if (b.control == c.field)
+            for (const auto& [field, sample] : kWholeValues)
+                if (qstrcmp(b.field, field) == 0)
+                    c.field->setMinimumWidth(qMax(c.field->minimumWidth(), WholeTextWidth(c.field, QLatin1String(sample))));
 
     auto* box = new QWidget(m_panel);
     auto* v = new QVBoxLayout(box);

@@ -32,6 +32,8 @@ CardWindow::CardWindow(QObject* owner, CardWindowSetup setup) : QObject(owner), 
         else if (auto* c = qobject_cast<QComboBox*>(b.control); c && c->lineEdit())
             c->lineEdit()->setMaxLength(layout().capacity(i));
         RefuseUnstorableText(b.control);
+        // A field the user leaves shows the beginning of its text, as a loaded one does.
+        if (!b.property) ShowTextStartOnExit(b.control);
     }
 }
 

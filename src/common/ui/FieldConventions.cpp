@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 namespace {
@@ -205,6 +207,46 @@ void SetFieldText(QWidget* control, const QString& text)
         c->setEditText(text);
     else if (auto* l = qobject_cast<QLabel*>(control))
         l->setText(text);
+    ShowTextStart(control);
+}
+
+void ShowTextStart(QWidget* control)
+{
+    if (QLineEdit* e = editOf(control)) e->setCursorPosition(0);
+}
+
+namespace {
+class TextStartOnExit : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut) {
+            auto* field = static_cast<QWidget*>(o);
+            if (IsRealExit(field, static_cast<QFocusEvent*>(e)->reason())) ShowTextStart(field);
+        }
+        return false;
+    }
+};
+}  // namespace
+
+void ShowTextStartOnExit(QWidget* control)
+{
+    if (editOf(control)) control->installEventFilter(new TextStartOnExit(control));
+}
+
+int WholeTextWidth(const QWidget* control, const QString& sample)
+{
+    const QLineEdit* e = editOf(const_cast<QWidget*>(control));
+    const QFontMetrics fm(e ? e->font() : control->font());
+    QStyleOptionFrame opt;
+    opt.initFrom(control);
+    opt.lineWidth = control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, control);
+    // QLineEdit keeps a margin of 2 pixels either side of its text, and its cursor needs one more.
+    const QSize text(fm.horizontalAdvance(sample) + 2 * 2 + 2, fm.height());
+    const QMargins m = e ? e->textMargins() + e->contentsMargins() : QMargins();
+    const int width = control->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, text, control).width();
+    return width + m.left() + m.right() + (qobject_cast<const QComboBox*>(control) ? 24 : 0);
 }
 
 void ClearComboSelection(QComboBox* combo)

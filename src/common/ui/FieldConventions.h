@@ -69,7 +69,15 @@ void InstallHints(QLabel* hintLine, const std::vector<CommandHint>& table);
 
 // The text of a card control (edit, combo edit, label), and setting it.
 QString FieldText(const QWidget* control);
+// Sets the text and shows its beginning.
 void SetFieldText(QWidget* control, const QString& text);
+
+// An edit or combo edit shows the beginning of its text: the cursor goes to the start.
+void ShowTextStart(QWidget* control);
+// ... and does so each time the user leaves the field.
+void ShowTextStartOnExit(QWidget* control);
+// The least width at which the edit shows sample whole in its own font.
+int WholeTextWidth(const QWidget* control, const QString& sample);
 
 // A combo edit without a selected item that keeps its text (Qt empties an editable combo's text
 // on setCurrentIndex(-1), and addItems() selects the first item).

@@ -19,6 +19,9 @@ QString JoinHelpParagraphs(const QStringList& paragraphs)
 
 void ShowHelp(QWidget* owner, const QString& title, const QStringList& paragraphs)
 {
+    // Every help text belongs in the PDF guide too (RegisterHelp in the window's file).
+    if (!IsRegisteredHelp(title, paragraphs))
+        qWarning("Help text missing from the user guide: %s", qPrintable(title));
     auto* frm = new TfrmGuida(owner);
     frm->lblTitolo->setText(title);
     frm->txtGuida->setPlainText(JoinHelpParagraphs(paragraphs));

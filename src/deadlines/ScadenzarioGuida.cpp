@@ -1,51 +1,6 @@
-#include "deadlines/SchedaScadenza.h"
 #include "common/HelpTexts.h"
-#include "common/text.h"
 #include "deadlines/Scadenzario.h"
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-
-const QString kSchedaScadenzaTitolo = QStringLiteral("SCHEDA SCADENZA MANUTENZIONE");
-
-CardSheet DeadlineCardSheet(const TfrmScadenzario& w)
-{
-    auto row = [](const char* caption, const QString& value) { return qMakePair(QString::fromUtf8(caption), value); };
-    auto t = [](const QLineEdit* e) { return Trim(e->text()); };
-    auto c = [](const QComboBox* e) { return Trim(e->currentText()); };
-    auto flag = [](const QCheckBox* b) { return b->isChecked() ? QStringLiteral("S\u00EC") : QStringLiteral("No"); };
-    const QString blank = QStringLiteral(" ");
-    CardSheet s;
-    s.title = kSchedaScadenzaTitolo;
-    s.rows = {
-        row("Data scadenza:", c(w.txtGiorno) + blank + c(w.txtMese) + blank + Trim(w.lblAnno->text())),
-        row("Ora appuntamento:", c(w.txtOreApp) + QStringLiteral(":") + c(w.txtMinutiApp)),
-        row("Giorni preavviso:", t(w.txtAvviso)),
-        row("Proprietario o responsabile:", t(w.txtConducente)),
-        row("Codice fiscale:", t(w.txtCodFisc)),
-        row("Recapito preferenziale:", t(w.txtRecapito)),
-        row("Tipo veicolo:", t(w.txtVeicolo)),
-        row("Marca:", t(w.txtMarca)),
-        row("Modello:", t(w.txtModello)),
-        row("Colore:", t(w.txtColore)),
-        row("Alimentazione:", t(w.txtAlimentazione)),
-        row("Targa:", t(w.txtTarga)),
-        row("Tipo manutenzione:", t(w.txtManutenzione)),
-        row("Dettagli intervento:", t(w.txtDettagli)),
-        row("Ricambi sostituiti:", t(w.txtOfficina)),
-        row("Costo intervento:", t(w.txtCosto)),
-        row("Meccanico esecutore:", t(w.txtContatto)),
-        row("Note:", t(w.txtNote)),
-        row("Appuntamento da confermare:", flag(w.chkDaConfermare)),
-        row("Manutenzione effettuata:", flag(w.chkEffettuata)),
-        qMakePair(blank, blank),
-        qMakePair(blank, blank),
-        qMakePair(blank, blank),
-        qMakePair(blank, blank),
-    };
-    return s;
-}
+#include <QStringList>
 
 QString ScadenzarioHelpTitle() { return QStringLiteral("Scadenzario Manutenzioni."); }
 
