@@ -134,7 +134,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget* parent) : StandingWindow(parent)
           {txtAvviso, QStringLiteral("Avvisa n."), 1, 0, 1, 5, giorniPrima, 70}}},
         {"panSezione02", QStringLiteral("P"),
          {{txtConducente, QStringLiteral("Proprietario o responsabile:"), 0, 0, 1, 2},
-          {txtCodFisc, QStringLiteral("Codice fiscale:"), 0, 2, 1, 1, btnCodFisc},
+          {txtCodFisc, QStringLiteral("Codice fiscale:"), 0, 2, 1, 1, btnCodFisc, 230},
           {txtRecapito, QStringLiteral("Recapito preferenziale:"), 1, 0, 1, 3}}},
         {"panSezione03", QStringLiteral("V"),
          {{txtVeicolo, QStringLiteral("Tipo veicolo:"), 0, 0},

@@ -103,8 +103,8 @@ void TfrmScadenzario::buildStartPanel()
                                       QColor(0xF2, 0xF6, 0xFF), QColor(0x1A, 0x46, 0xB0)));
 
     auto* v = new QVBoxLayout(panAvvio);
-    v->setContentsMargins(40, 30, 40, 20);
-    v->setSpacing(14);
+    v->setContentsMargins(40, 24, 40, 16);
+    v->setSpacing(12);
 
     auto* yearRow = new QGridLayout;
     yearRow->addWidget(text(panAvvio, QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."), 12, true), 0, 0, 1, 3);
@@ -123,22 +123,26 @@ void TfrmScadenzario::buildStartPanel()
     alarmRow->setColumnStretch(1, 1);
     v->addLayout(alarmRow);
 
+    // The calendar between its instructions and the help and exit pictures, its two buttons below.
     auto* calRow = new QGridLayout;
+    calRow->setHorizontalSpacing(24);
     auto* hint = new QVBoxLayout;
     for (const char* line : {"Selezionare una data dal calendario", "e fare clic sui pulsanti in calce per",
                              "visualizzare le scadenze relative a", "un giorno o a un mese dell'anno."})
         hint->addWidget(text(panAvvio, QString::fromUtf8(line)));
     hint->addStretch(1);
-    calRow->addLayout(hint, 0, 0, 1, 2);
-    calRow->addWidget(calAppuntamenti, 1, 0, 1, 2);
-    calRow->addWidget(btnGiorno, 2, 0);
-    calRow->addWidget(btnMese, 2, 1);
+    calRow->addLayout(hint, 0, 0);
+    auto* cal = new QGridLayout;
+    cal->addWidget(calAppuntamenti, 0, 0, 1, 2);
+    cal->addWidget(btnGiorno, 1, 0, Qt::AlignLeft);
+    cal->addWidget(btnMese, 1, 1, Qt::AlignRight);
+    calRow->addLayout(cal, 0, 1);
     auto* side = new QVBoxLayout;
     side->addStretch(1);
     side->addWidget(imgGuida);
     side->addWidget(imgEsci);
-    calRow->addLayout(side, 0, 2, 3, 1);
-    calRow->setColumnStretch(2, 1);
+    calRow->addLayout(side, 0, 2);
+    calRow->setColumnStretch(3, 1);
     v->addLayout(calRow);
     v->addStretch(1);
 

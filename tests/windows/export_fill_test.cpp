@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "common/archive.h"
+#include "common/numbers.h"
 #include "common/ui/ExportWindow.h"
 #include <QTableView>
 
@@ -85,7 +86,7 @@ TEST_F(ExportFill, TakenCardsAreNumberedByTheirCountAndSortedByCode)
         {"a failure keeps the rows so far, unsorted",
          {{"Uno", "9"}, {"Due", "1"}, {"guasto", "5"}, {"Quattro", "0"}},
          [](const CardRecord& r) {
-             if (r.value("Ditta") == "guasto") throw std::runtime_error("card that does not read");
+             if (r.value("Ditta") == "guasto") throw NumberError("card that does not read");
              return true;
          },
          2, {"1|Uno|9", "2|Due|1"}},

@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/ui/CardRegistry.h"
+#include "common/ui/Guida.h"
+#include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/CardWindow.h"
 #include "common/report/Report.h"
@@ -367,4 +369,24 @@ TEST_F(DeadlineCard, ImportOpensTheVehicleSearchWhoseWritesKeepThePosition)
     EXPECT_EQ(w->txtConducente->text(), "Rossi");
     EXPECT_EQ(w->lblPosizione->text(), "1");
     EXPECT_EQ(CardForMode("Scadenzario"), w->card());
+}
+
+TEST_F(DeadlineCard, YearFieldTakesDigitsAndBothHelpCommandsShowOneText)
+{
+    w->txtAnno->clear();
+    w->txtAnno->setFocus();
+    QTest::keyClicks(w->txtAnno, "2a0/2.45");
+    EXPECT_EQ(w->txtAnno->text(), "2024");
+    QTest::keyClick(w->txtAnno, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->btnApri);
+
+    QStringList titles;
+    setModalHandler([&](QDialog* d) {
+        if (auto* g = qobject_cast<TfrmGuida*>(d)) titles << g->lblTitolo->text();
+    });
+    QTest::mouseClick(w->imgGuida, Qt::LeftButton);
+    openYear("2024");
+    QTest::mouseClick(w->cmdGuida, Qt::LeftButton);
+    setModalHandler(nullptr);
+    EXPECT_EQ(titles, (QStringList{"Scadenzario Manutenzioni.", "Scadenzario Manutenzioni."}));
 }

@@ -20,8 +20,17 @@
 #include <QVBoxLayout>
 #include <exception>
 
-namespace {
 const QString kEmptyList = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+
+QStringList FindNextInstructions()
+{
+    return {QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
+                           "premere il pulsante Trova."),
+            QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
+                           "nuovo clic su Trova.")};
+}
+
+namespace {
 const int kItemWidth = 1400;
 // Characters of the last column that the window opens wide enough to show after its start.
 const int kLastColumnShown = 60;
@@ -34,15 +43,10 @@ QLabel* instruction(QWidget* parent, const QString& text)
     return l;
 }
 
+// Return in an edit moves the focus along its chain; it must not press a default button.
 QPushButton* button(QWidget* parent, const char* name, const QString& text)
 {
-    auto* b = make<QPushButton>(parent, name, text);
-    // Return in an edit moves the focus along its chain; it must not press a default button.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    ClickOnReturn(b);
-    b->setMinimumWidth(100);
-    return b;
+    return MakeButton(parent, name, text, 100);
 }
 
 QString effName(const char* edit)
@@ -143,11 +147,7 @@ void ListWindow::buildResultPanel(QWidget* host)
 {
     auto* v = new QVBoxLayout(host);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(instruction(host, QStringLiteral(
-        "Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere il "
-        "pulsante Trova.")));
-    v->addWidget(instruction(host, QStringLiteral(
-        "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su Trova.")));
+    for (const QString& line : FindNextInstructions()) v->addWidget(instruction(host, line));
     if (m_setup.pick)
         v->addWidget(instruction(host, QStringLiteral(
             "Per richiamare i dati di una scheda, selezionarla con un doppio clic.")));
@@ -160,11 +160,7 @@ void ListWindow::buildResultPanel(QWidget* host)
     find->addWidget(btnTrova);
     v->addLayout(find);
 
-    lstRecords = make<QListWidget>(host, "lstRecords");
-    lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstRecords->setUniformItemSizes(true);
-    lstRecords->setTextElideMode(Qt::ElideNone);
-    lstRecords->setWordWrap(false);
+    lstRecords = MakeListBox(host);
     lstRecords->viewport()->installEventFilter(this);
     v->addWidget(lstRecords, 1);
 
@@ -345,24 +341,54 @@ void ListWindow::fill()
     showLines(std::move(found));
 }
 
-void ListWindow::showLines(QStringList lines)
+void ListWindow::showLines(QStringList lines) { ShowListLines(lstRecords, std::move(lines), m_setup.itemPointSize); }
+
+QListWidget* MakeListBox(QWidget* parent)
+{
+    auto* list = make<QListWidget>(parent, "lstRecords");
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setWordWrap(false);
+    return list;
+}
+
+void ShowListLines(QListWidget* list, QStringList lines, int pointSize)
 {
     SortListLines(lines);
-    const QFont font(QStringLiteral("Courier New"), m_setup.itemPointSize);
+    const QFont font(QStringLiteral("Courier New"), pointSize);
     const QBrush black(QColor(0, 0, 0, 255));
     const QSize size(kItemWidth, QFontMetrics(font).height() + 4);
-    lstRecords->setUpdatesEnabled(false);
-    lstRecords->clear();
+    list->setUpdatesEnabled(false);
+    list->clear();
     for (QString& line : lines) {
         auto* item = new QListWidgetItem(std::move(line));
         item->setFont(font);
         item->setForeground(black);
         item->setSizeHint(size);
-        lstRecords->addItem(item);
+        list->addItem(item);
     }
-    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lstRecords->setUpdatesEnabled(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setUpdatesEnabled(true);
+}
+
+void FindNextInList(QListWidget* list, const QString& typed, QString& lastKey)
+{
+    const QList<QListWidgetItem*> sel = list->selectedItems();
+    int selected = sel.isEmpty() ? -1 : list->row(sel.first());
+    if (selected < 0) {
+        selected = 0;
+        list->setCurrentRow(0);
+    }
+    QStringList items;
+    items.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i) items.append(list->item(i)->text());
+    const int found = FindNext(items, selected, typed, lastKey);
+    if (found >= 0) {
+        list->setCurrentRow(found);
+        list->scrollToItem(list->item(found));
+    }
 }
 
 void ListWindow::btnTrovaClick()
@@ -371,16 +397,7 @@ void ListWindow::btnTrovaClick()
         Msg::plain(kEmptyList);
         return;
     }
-    int selected = selectedRow();
-    if (selected < 0) {
-        selected = 0;
-        lstRecords->setCurrentRow(0);
-    }
-    const int found = FindNext(lines(), selected, txtTrova->text(), lastKey());
-    if (found >= 0) {
-        lstRecords->setCurrentRow(found);
-        lstRecords->scrollToItem(lstRecords->item(found));
-    }
+    FindNextInList(lstRecords, txtTrova->text(), lastKey());
 }
 
 void ListWindow::btnStampaClick() { printList(); }

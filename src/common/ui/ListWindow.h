@@ -13,6 +13,20 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+// The list box "lstRecords" of the list windows: one line selected at a time, nothing elided
+// or wrapped.
+QListWidget* MakeListBox(QWidget* parent);
+// The list box of the list windows: lines sorted once without regard to the case of A-Z, one item
+// each in "Courier New" of the point size, black, 1400 pixels wide; both scroll bars shown.
+void ShowListLines(QListWidget* list, QStringList lines, int pointSize);
+// Find-next in a list box that is not empty: with no selection, the first item is selected
+// first; the item found is selected and scrolled to (FindNext of listline.h).
+void FindNextInList(QListWidget* list, const QString& typed, QString& lastKey);
+// The message of find-next on an empty list.
+extern const QString kEmptyList;
+// The two instruction lines above the find-next edit.
+QStringList FindNextInstructions();
+
 // A criterion of a search window: its edit, the caption above it and the field it searches.
 struct SearchCriterion {
     const char* edit;   // "txtDitta"; its focus rectangle is "eff" + the name without "txt"

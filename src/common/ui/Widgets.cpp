@@ -1,4 +1,5 @@
 #include "common/ui/Widgets.h"
+#include <QPushButton>
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFontMetrics>
@@ -74,4 +75,14 @@ private:
 void ClickOnReturn(QAbstractButton* b)
 {
     b->installEventFilter(new ReturnClicks(b));
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int minWidth)
+{
+    auto* b = make<QPushButton>(parent, name, text);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    ClickOnReturn(b);
+    b->setMinimumWidth(minWidth);
+    return b;
 }

@@ -15,9 +15,13 @@ T* make(QWidget* parent, const char* name, Args&&... args)
 }
 
 class QAbstractButton;
+class QPushButton;
 // Return or Enter on the focused button presses it, without making it a default button that
 // would take Return from the dialog's edits.
 void ClickOnReturn(QAbstractButton* b);
+// A push button of a dialog that is never its default button (Return in an edit must not press
+// it), pressed by Return when it has the focus, at least minWidth wide.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int minWidth);
 
 // A picture of our own: a rounded tile in the given colour with a glyph or caption drawn on it.
 QPixmap MakePicture(const QString& text, QSize size, QColor color, QColor textColor = Qt::white);
