@@ -53,6 +53,7 @@ void RegisterWindows()
 {
     RegisterAttachmentDialog();
     RegisterSupplierWindows();
+    RegisterWarehouseWindows();
     RegisterFleetWindows();
     RegisterDeadlineWindows();
 }

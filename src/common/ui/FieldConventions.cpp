@@ -184,9 +184,10 @@ void InstallHints(QLabel* hintLine, const std::vector<CommandHint>& table)
 {
     for (const CommandHint& row : table) {
         const QString hint = QString::fromUtf8(row.hint);
-        if (auto* p = qobject_cast<PictureCommand*>(row.control))
+        if (auto* p = qobject_cast<PictureCommand*>(row.control)) {
+            p->setHintLine(hintLine);
             p->setHint(hint);
-        else
+        } else
             ShowHintOver(hintLine, row.control, hint);
     }
 }

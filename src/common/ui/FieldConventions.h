@@ -64,7 +64,7 @@ struct CommandHint {
     QWidget* control;
     const char* hint;
 };
-// Picture commands get their hint; buttons and check boxes show it on entering.
+// Picture commands get their hint and the hint line; buttons and check boxes show it on entering.
 void InstallHints(QLabel* hintLine, const std::vector<CommandHint>& table);
 
 // The text of a card control (edit, combo edit, label), and setting it.

@@ -11,6 +11,8 @@ public:
     PictureCommand(const QPixmap& picture, const QString& hint, QLabel* hintLine, QWidget* parent);
     QString hint() const { return m_hint; }
     void setHint(const QString& h) { m_hint = h; }
+    // The line the hint goes into (a command made before its window's hint line).
+    void setHintLine(QLabel* line) { m_hintLine = line; }
 
 signals:
     void clicked();

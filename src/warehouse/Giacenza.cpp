@@ -1,0 +1,162 @@
+#include "warehouse/Giacenza.h"
+#include "common/numbers.h"
+#include "common/text.h"
+#include "common/ui/FieldConventions.h"
+#include "common/ui/Modal.h"
+#include "common/ui/WindowFrame.h"
+#include "common/ui/Widgets.h"
+#include "warehouse/Magazzino.h"
+#include "warehouse/PriceMath.h"
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+const QString TfrmGiacenza::kAggiungere = QStringLiteral("Quantit\u00E0 da aggiungere:");
+const QString TfrmGiacenza::kSottrarre = QStringLiteral("Quantit\u00E0 da sottrarre:");
+
+namespace {
+// The card's stock field holds at most this many characters.
+constexpr int kStockCapacity = 15;
+
+bool KeepsText(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+TfrmGiacenza::TfrmGiacenza(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmGiacenza"));
+    setWindowTitle(QStringLiteral(" Aggiornamento giacenza"));
+
+    QFont bold = font();
+    bold.setPointSize(12);
+    bold.setBold(true);
+    auto edit = [&](const char* name) {
+        auto* e = make<QLineEdit>(this, name, QStringLiteral("0"));
+        e->setFont(bold);
+        e->setAlignment(Qt::AlignCenter);
+        return e;
+    };
+    lblGiacenza = make<QLabel>(this, "lblGiacenza", QStringLiteral("Giacenza attuale:"));
+    txtGiacenza = edit("txtGiacenza");
+    lblAggiunta = make<QLabel>(this, "lblAggiunta", kAggiungere);
+    txtAggiunta = edit("txtAggiunta");
+    btnTotale = make<QPushButton>(this, "btnTotale", QStringLiteral("Calcola totale"));
+    txtTotale = edit("txtTotale");
+    txtTotale->setReadOnly(true);
+    QPalette crimson = txtTotale->palette();
+    crimson.setColor(QPalette::Text, QColor(0xDC, 0x14, 0x3C));
+    txtTotale->setPalette(crimson);
+    btnAggiorna = make<QPushButton>(this, "btnAggiorna", QStringLiteral("Applica e chiudi"));
+    btnChiudi = make<QPushButton>(this, "btnChiudi", QStringLiteral("Annulla"));
+    for (QPushButton* b : {btnTotale, btnAggiorna, btnChiudi}) ClickOnReturn(b);
+
+    auto* g = new QGridLayout(this);
+    g->setContentsMargins(16, 16, 16, 16);
+    g->setHorizontalSpacing(10);
+    g->setVerticalSpacing(10);
+    g->addWidget(lblGiacenza, 0, 0);
+    g->addWidget(txtGiacenza, 0, 1);
+    g->addWidget(lblAggiunta, 1, 0);
+    g->addWidget(txtAggiunta, 1, 1);
+    g->addWidget(btnTotale, 2, 0);
+    g->addWidget(txtTotale, 2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnAggiorna);
+    buttons->addWidget(btnChiudi);
+    g->addLayout(buttons, 3, 0, 1, 2);
+
+    setTabOrder(txtGiacenza, txtAggiunta);
+    setTabOrder(txtAggiunta, btnTotale);
+    setTabOrder(btnTotale, txtTotale);
+    setTabOrder(txtTotale, btnAggiorna);
+    setTabOrder(btnAggiorna, btnChiudi);
+    for (QLineEdit* e : {txtGiacenza, txtAggiunta}) e->installEventFilter(this);
+
+    connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);
+    connect(btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::btnAggiornaClick);
+    connect(btnChiudi, &QPushButton::clicked, this, &TfrmGiacenza::btnChiudiClick);
+
+    SetFixedFrame(this, 420, 200);
+    CentreOnShow(this);
+}
+
+bool TfrmGiacenza::eventFilter(QObject* o, QEvent* e)
+{
+    auto* edit = qobject_cast<QLineEdit*>(o);
+    if (!edit) return QDialog::eventFilter(o, e);
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            (edit == txtGiacenza ? static_cast<QWidget*>(txtAggiunta) : btnTotale)->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        // A field that has run past the card's capacity starts again with the next key.
+        if (!KeepsText(k->key()) && !Trim(edit->text()).isEmpty() && edit->text().size() > kStockCapacity)
+            edit->clear();
+        return !DigitKeyPasses(k);
+    }
+    if (e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) edit->setText(WholeExit(edit->text()));
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+bool TfrmGiacenza::total()
+{
+    const QString mode = Trim(lblAggiunta->text());
+    const StockChange change = mode == kAggiungere ? StockChange::Add
+                               : mode == kSottrarre ? StockChange::Subtract
+                                                    : StockChange::None;
+    QString stock = txtGiacenza->text(), quantity = txtAggiunta->text(), sum = txtTotale->text();
+    const bool ok = StockTotal(stock, quantity, sum, change);
+    txtGiacenza->setText(stock);
+    txtAggiunta->setText(quantity);
+    txtTotale->setText(sum);
+    return ok;
+}
+
+void TfrmGiacenza::btnTotaleClick() { total(); }
+
+void TfrmGiacenza::btnAggiornaClick()
+{
+    // A total that fails leaves the card's stock alone.
+    if (total() && frmMagazzino) frmMagazzino->txtGiacenza->setText(Trim(txtTotale->text()));
+    accept();
+}
+
+void TfrmGiacenza::btnChiudiClick() { reject(); }
+
+void OpenGiacenza(QWidget* owner, QLineEdit* cardStock, bool add)
+{
+    if (Trim(cardStock->text()).isEmpty()) cardStock->setText(QStringLiteral("0"));
+    TfrmGiacenza dialog(owner);
+    dialog.lblAggiunta->setText(add ? TfrmGiacenza::kAggiungere : TfrmGiacenza::kSottrarre);
+    const QString stock = Trim(cardStock->text());
+    dialog.txtGiacenza->setText(stock);
+    dialog.txtAggiunta->setText(QStringLiteral("0"));
+    dialog.txtTotale->setText(stock);
+    runModal(&dialog);
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+
+// The number work of the article card on the texts of its fields. Money text has a decimal
+// comma and at least two decimals; whole-number text has no separator. Each computation
+// returns false when its texts do not parse (or its result is not a finite number) and has
+// then already made the resets its button makes; the window shows the message and moves the
+// focus.
+
+// The price fields: price without VAT, VAT rate, price with VAT.
+struct PriceTexts {
+    QString prezzo;
+    QString percIva;
+    QString prezzoConIva;
+};
+
+// "Calcola": price with VAT := price + price × rate / 100, rounded to two decimals. The old
+// price with VAT is not used but must parse. On failure: "0,00", "0", "0,00".
+bool CalcolaPrezzoConIva(PriceTexts& t);
+// "Scorpora": price := price with VAT × 100 / (100 + rate), rounded to two decimals; the rate is
+// rewritten as a number (022 becomes 22). On failure: "0,00", "0", "0,00".
+bool ScorporaIva(PriceTexts& t);
+
+// The stock value fields: cost, stock, value.
+struct StockValueTexts {
+    QString costo;
+    QString giacenza;
+    QString valore;
+};
+
+// "Calcola valore": value := cost × stock, rounded to two decimals. On failure the value
+// becomes "0,00" and so does a cost, or "0" a stock, that does not parse; a field that parses
+// keeps its text.
+bool CalcolaValore(StockValueTexts& t);
+
+// The stock and threshold at save: each non-blank text rounded to a whole number. When either
+// does not parse nothing is rewritten and the result is false.
+bool NormaliseStockAtSave(QString& giacenza, QString& sottoscorta);
+
+// The stock update dialog's total: blank texts become "0"; the total is stock + quantity when
+// adding, stock - quantity when subtracting. On failure all three become "0".
+enum class StockChange { Add, Subtract, None };
+bool StockTotal(QString& giacenza, QString& quantita, QString& totale, StockChange change);

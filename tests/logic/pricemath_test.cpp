@@ -1,0 +1,175 @@
+#include "warehouse/PriceMath.h"
+#include <gtest/gtest.h>
+
+namespace {
+const char* const kZeroMoney = "0,00";
+}
+
+TEST(PriceMath, CalcolaGivesThePriceWithVatToTwoDecimals)
+{
+    struct Case {
+        const char* prezzo;
+        const char* perc;
+        const char* conIva;
+        const char* expPrezzo;
+        const char* expPerc;
+        const char* expConIva;
+    } cases[] = {
+        {"10,00", "22", "0,00", "10,00", "22", "12,20"},
+        {"19,99", "22", "0,00", "19,99", "22", "24,39"},
+        {"100", "10", "", "100", "10", "110,00"},
+        {"0,99", "4", "0,00", "0,99", "4", "1,03"},
+        {"8,19", "22", "0,00", "8,19", "22", "9,99"},
+        {"", "", "", "0,00", "0", "0,00"},
+        {"  ", "22", "5", "0,00", "22", "0,00"},
+        {"1,23456", "0", "0,00", "1,23456", "0", "1,23"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.prezzo) + " / " + c.perc);
+        PriceTexts t{c.prezzo, c.perc, c.conIva};
+        EXPECT_TRUE(CalcolaPrezzoConIva(t));
+        EXPECT_EQ(t.prezzo, c.expPrezzo);
+        EXPECT_EQ(t.percIva, c.expPerc);
+        EXPECT_EQ(t.prezzoConIva, c.expConIva);
+    }
+}
+
+TEST(PriceMath, ScorporaGivesThePriceWithoutVatAndRewritesTheRate)
+{
+    struct Case {
+        const char* conIva;
+        const char* perc;
+        const char* expPrezzo;
+        const char* expPerc;
+    } cases[] = {
+        {"122", "22", "100,00", "22"},
+        {"100", "22", "81,97", "22"},
+        {"12,20", "22", "10,00", "22"},
+        {"24,39", "22", "19,99", "22"},
+        {"50", "", "50,00", "0"},
+        {"", "10", "0,00", "10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.conIva) + " / " + c.perc);
+        PriceTexts t{"999", c.perc, c.conIva};
+        EXPECT_TRUE(ScorporaIva(t));
+        EXPECT_EQ(t.prezzo, c.expPrezzo);
+        EXPECT_EQ(t.percIva, c.expPerc);
+    }
+}
+
+TEST(PriceMath, PriceFailuresResetTheThreeFields)
+{
+    // Each text that does not parse (the old price with VAT included) fails both buttons or
+    // the one that reads it; a rate of -100 divides by zero in Scorpora.
+    struct Case {
+        const char* prezzo;
+        const char* perc;
+        const char* conIva;
+        bool calcolaOk;
+        bool scorporaOk;
+    } cases[] = {
+        {"1,,5", "22", "0,00", false, true},
+        {"10", "2x", "0,00", false, false},
+        {"10", "22", "1.5", false, false},
+        {"10", "-100", "50", true, false},
+        {"1E400", "22", "0,00", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.prezzo) + " / " + c.perc + " / " + c.conIva);
+        PriceTexts calc{c.prezzo, c.perc, c.conIva};
+        EXPECT_EQ(CalcolaPrezzoConIva(calc), c.calcolaOk);
+        PriceTexts scorp{c.prezzo, c.perc, c.conIva};
+        EXPECT_EQ(ScorporaIva(scorp), c.scorporaOk);
+        for (const auto& [ok, t] : {std::make_pair(c.calcolaOk, calc), std::make_pair(c.scorporaOk, scorp)}) {
+            if (ok) continue;
+            EXPECT_EQ(t.prezzo, kZeroMoney);
+            EXPECT_EQ(t.percIva, "0");
+            EXPECT_EQ(t.prezzoConIva, kZeroMoney);
+        }
+    }
+}
+
+TEST(PriceMath, CalcolaValoreMultipliesCostByStock)
+{
+    struct Case {
+        const char* costo;
+        const char* giacenza;
+        const char* valore;
+        bool ok;
+        const char* expCosto;
+        const char* expGiacenza;
+        const char* expValore;
+    } cases[] = {
+        {"19,99", "7", "0,00", true, "19,99", "7", "139,93"},
+        {"1,5", "3", "", true, "1,5", "3", "4,50"},
+        {"2,675", "1", "0,00", true, "2,675", "1", "2,67"},  // 2.675 has no exact double
+        {"0,00", "-3", "0,00", true, "0,00", "-3", "0,00"},  // never "-0,00"
+        {"", "", "", true, "0,00", "0", "0,00"},
+        {"2", "-3", "0,00", true, "2", "-3", "-6,00"},
+        // A typo in the cost resets the cost and the value; the stock that parses stays.
+        {"1,,5", "12", "18,00", false, "0,00", "12", "0,00"},
+        {"4,00", "1.500", "9,00", false, "4,00", "0", "0,00"},
+        {"x", "y", "9,00", false, "0,00", "0", "0,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.costo) + " x " + c.giacenza);
+        StockValueTexts t{c.costo, c.giacenza, c.valore};
+        EXPECT_EQ(CalcolaValore(t), c.ok);
+        EXPECT_EQ(t.costo, c.expCosto);
+        EXPECT_EQ(t.giacenza, c.expGiacenza);
+        EXPECT_EQ(t.valore, c.expValore);
+    }
+}
+
+TEST(PriceMath, StockAndThresholdAtSave)
+{
+    struct Case {
+        const char* giacenza;
+        const char* sottoscorta;
+        bool ok;
+        const char* expGiacenza;
+        const char* expSottoscorta;
+    } cases[] = {
+        {"007", "", true, "7", ""},
+        {"-3", "2,5", true, "-3", "3"},
+        {"-2,5", "0", true, "-2", "0"},
+        {"12", "1.500", false, "12", "1.500"},  // nothing is rewritten when one fails
+        {"abc", "5", false, "abc", "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.giacenza) + " / " + c.sottoscorta);
+        QString g = c.giacenza, s = c.sottoscorta;
+        EXPECT_EQ(NormaliseStockAtSave(g, s), c.ok);
+        EXPECT_EQ(g, c.expGiacenza);
+        EXPECT_EQ(s, c.expSottoscorta);
+    }
+}
+
+TEST(PriceMath, StockTotalAddsOrSubtracts)
+{
+    struct Case {
+        const char* giacenza;
+        const char* quantita;
+        StockChange change;
+        bool ok;
+        const char* expGiacenza;
+        const char* expQuantita;
+        const char* expTotale;
+    } cases[] = {
+        {"10", "5", StockChange::Add, true, "10", "5", "15"},
+        {"3", "5", StockChange::Subtract, true, "3", "5", "-2"},
+        {"", "", StockChange::Add, true, "0", "0", "0"},
+        {"999999999999999", "1", StockChange::Add, true, "999999999999999", "1", "1E15"},
+        {"7", "2", StockChange::None, true, "7", "2", "4"},  // no mode: the total stays
+        {"1,,2", "5", StockChange::Add, false, "0", "0", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.giacenza) + " / " + c.quantita);
+        QString g = c.giacenza, q = c.quantita, tot = "4";
+        EXPECT_EQ(StockTotal(g, q, tot, c.change), c.ok);
+        EXPECT_EQ(g, c.expGiacenza);
+        EXPECT_EQ(q, c.expQuantita);
+        EXPECT_EQ(tot, c.expTotale);
+    }
+}
