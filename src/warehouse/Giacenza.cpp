@@ -117,10 +117,8 @@ bool TfrmGiacenza::eventFilter(QObject* o, QEvent* e)
             edit->clear();
         return !DigitKeyPasses(k);
     }
-    if (e->type() == QEvent::FocusOut) {
-        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) edit->setText(WholeExit(edit->text()));
-    }
+    if (e->type() == QEvent::FocusOut && IsRealExit(edit, static_cast<QFocusEvent*>(e)->reason()))
+        edit->setText(WholeExit(edit->text()));
     return QDialog::eventFilter(o, e);
 }
 

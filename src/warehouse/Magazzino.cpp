@@ -171,8 +171,8 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent) : StandingWindow(parent)
                   txtRecapiti, txtData, txtDocumento, txtOrdine, txtGiacenza, txtSottoscorta, txtCosto, txtValore,
                   txtPrezzo, txtPercIva, txtPrezzo_con_Iva, txtCollocazione, txtNote, btnAggiungi, btnSottrai,
                   btnValore, btnCalcola, btnScorpora, btnPneumatici};
-    f.helpTitle = kMagazzinoHelpTitle;
-    f.helpParagraphs = MagazzinoHelpParagraphs();
+    f.helpTitle = kMagazzinoHelp.title;
+    f.helpParagraphs = kMagazzinoHelp.paragraphs;
     f.sheetTitle = kSchedaArticoloTitolo;
     f.sheet = ArticleSheetRows();
     f.sheetPdf = kSchedaArticoloPdf;

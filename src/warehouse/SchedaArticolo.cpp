@@ -37,8 +37,7 @@ std::vector<CardSheetRow> ArticleSheetRows()
     return sheet;
 }
 
-const QString kMagazzinoHelpTitle = QStringLiteral("Applicazione Magazzino Autoricambi.");
-
+namespace {
 QStringList MagazzinoHelpParagraphs()
 {
     return {
@@ -75,3 +74,8 @@ QStringList MagazzinoHelpParagraphs()
                        "\".XLS\"."),
     };
 }
+}  // namespace
+
+const HelpText& kMagazzinoHelp = RegisterHelp(GuideChapter::Warehouse, 0,
+                                              QStringLiteral("Applicazione Magazzino Autoricambi."),
+                                              MagazzinoHelpParagraphs());

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/HelpTexts.h"
 #include "common/ui/CardFrame.h"
 #include <QStringList>
 
@@ -8,6 +9,5 @@ extern const QString kSchedaArticoloTitolo;  // "SCHEDA ARTICOLO"
 extern const QString kSchedaArticoloPdf;     // "Articolo.pdf"
 std::vector<CardSheetRow> ArticleSheetRows();
 
-// The help of the article card: its title and paragraphs.
-extern const QString kMagazzinoHelpTitle;
-QStringList MagazzinoHelpParagraphs();
+// The help of the article card, also a chapter of the user guide.
+extern const HelpText& kMagazzinoHelp;

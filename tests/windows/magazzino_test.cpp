@@ -3,6 +3,8 @@
 #include "common/archive.h"
 #include "common/ui/PictureCommand.h"
 #include "warehouse/Magazzino.h"
+#include "common/HelpTexts.h"
+#include "common/ui/Guida.h"
 #include "common/ui/ListWindow.h"
 #include "common/ui/Modal.h"
 #include "suppliers/Fornitori.h"
@@ -12,6 +14,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -429,4 +432,21 @@ TEST_F(MagazzinoWindow, CommandsAndButtonsWriteTheirHints)
         EXPECT_EQ(w->panInfo->text(), QString::fromUtf8(hint)) << target->objectName().toStdString();
     }
     EXPECT_EQ(w->findChild<QWidget*>("cmdAnteprima"), nullptr);
+}
+
+TEST_F(MagazzinoWindow, HelpShowsTheCardsTextWhichTheGuideHoldsToo)
+{
+    QString title, text;
+    setModalHandler([&](QDialog* d) {
+        auto* g = qobject_cast<TfrmGuida*>(d);
+        ASSERT_NE(g, nullptr);
+        title = g->lblTitolo->text();
+        text = g->txtGuida->toPlainText();
+    });
+    click(w->cmdGuida);
+    EXPECT_EQ(title, "Applicazione Magazzino Autoricambi.");
+    const QStringList paragraphs = text.split("\n\n");
+    EXPECT_EQ(paragraphs.size(), 12);
+    EXPECT_TRUE(IsRegisteredHelp(title, kMagazzinoHelp.paragraphs));
+    EXPECT_EQ(kMagazzinoHelp.paragraphs.size(), 12);
 }
