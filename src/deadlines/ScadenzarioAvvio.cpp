@@ -64,10 +64,8 @@ void TfrmScadenzario::buildStartPanel()
     txtAnno->setFont(big);
     txtAnno->setFixedWidth(140);
     txtAnno->setAlignment(Qt::AlignCenter);
-    btnApri = make<QPushButton>(panAvvio, "btnApri", QStringLiteral("Apri"));
-    btnApri->setAutoDefault(false);
-    btnApri->setMinimumSize(100, 40);
-    ClickOnReturn(btnApri);
+    btnApri = MakeButton(panAvvio, "btnApri", QStringLiteral("Apri"), 100);
+    btnApri->setMinimumHeight(40);
     txtAnno->installEventFilter(new YearKeys(txtAnno, btnApri));
 
     calAppuntamenti = make<QCalendarWidget>(panAvvio, "calAppuntamenti");
@@ -89,10 +87,8 @@ void TfrmScadenzario::buildStartPanel()
     imgGuida = picture("imgGuida", QStringLiteral("Guida"), QSize(110, 40), QColor(0x60, 0x6B, 0x78));
     imgEsci = picture("imgEsci", QStringLiteral("Esci"), QSize(110, 40), QColor(0xA0, 0x30, 0x30));
 
-    btnOK = make<QPushButton>(panAvvio, "btnOK", QStringLiteral("OK"));
-    btnOK->setAutoDefault(false);
-    btnOK->setMinimumSize(100, 40);
-    ClickOnReturn(btnOK);
+    btnOK = MakeButton(panAvvio, "btnOK", QStringLiteral("OK"), 100);
+    btnOK->setMinimumHeight(40);
 
     imgPresenti = make<QLabel>(panAvvio, "imgPresenti");
     imgPresenti->setPixmap(MakePicture(QStringLiteral("Ci sono scadenze"), QSize(634, 95), QColor(0xFF, 0xF4, 0xF4),
@@ -195,6 +191,7 @@ void TfrmScadenzario::checkDeadlines()
     const QDate today = Today();
     int imminent = 0;
     try {
+        const WaitCursor wait;
         Scadenze::YearArchive(Scadenze::YearPath(today)).scan([&](int, const CardRecord& r) {
             // A card whose date or notice does not read is skipped.
             if (Scadenze::IsImminent(r, today)) ++imminent;

@@ -9,6 +9,7 @@
 #include "deadlines/Scadenze.h"
 #include "deadlines/TrovaScadenzario.h"
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -172,4 +173,34 @@ TEST_F(DeadlineLists, SearchMatchesDateAndTimeOfTheOpenYearAndPicksInItsMode)
     });
     EXPECT_EQ(w->txtTarga->text(), "");
     EXPECT_EQ(w->lblPosizione->text(), "");
+}
+
+namespace {
+// A list that notes the cursor while it tests the cards.
+class CursorNotingList : public TfrmDaConfermare {
+public:
+    using TfrmDaConfermare::TfrmDaConfermare;
+    QList<Qt::CursorShape> shapes;
+
+protected:
+    bool listed(const CardRecord& r) override
+    {
+        const QCursor* c = QGuiApplication::overrideCursor();
+        shapes << (c ? c->shape() : Qt::ArrowCursor);
+        return TfrmDaConfermare::listed(r);
+    }
+};
+}  // namespace
+
+TEST_F(DeadlineLists, TheFillShowsTheWaitCursorAndPutsItBack)
+{
+    add("2024", "A1", "No", "No");
+    add("2024", "B2", "No", "No");
+    openYear("2024");
+    setModalHandler([](QDialog*) {});
+    CursorNotingList l(w);
+    runModal(&l);
+    setModalHandler(nullptr);
+    EXPECT_EQ(l.shapes, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

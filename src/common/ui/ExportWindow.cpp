@@ -184,7 +184,11 @@ void ExportWindow::showEvent(QShowEvent* e)
     if (!e->spontaneous()) FormShow();
 }
 
-void ExportWindow::FormShow() { fillGrid(); }
+void ExportWindow::FormShow()
+{
+    const WaitCursor wait;
+    fillGrid();
+}
 
 void ExportWindow::cmdEsportaClick()
 {
@@ -198,6 +202,7 @@ void ExportWindow::cmdEsportaClick()
     for (const ExportColumn& c : m_setup.columns) columns.push_back({c.fileTitle, c.fileWidth});
     const QString path = filePath();
     try {
+        const WaitCursor wait;
         const ExportGridModel* model = m_model;
         WriteXls(path, m_setup.worksheet, columns, model->rowCount(),
                  [model](int r, int c) { return model->cell(r, c + 1); });

@@ -307,6 +307,7 @@ void ListWindow::btnCercaClick()
         criteria.emplace_back(QLatin1String(m_setup.criteria[i].field), m_criteria[i]->text());
     QStringList found;
     try {
+        const WaitCursor wait;
         const CardArchive source = archive();
         const CardMatcher matcher(source.layout(), criteria);
         lblConta->setText(QString::number(matcher.filled()));
@@ -331,6 +332,7 @@ void ListWindow::fill()
 {
     QStringList found;
     try {
+        const WaitCursor wait;
         lstRecords->clear();
         archive().scan([&](int, const CardRecord& r) {
             if (listed(r)) found.append(listLine(r));
@@ -412,6 +414,7 @@ void ListWindow::lstRecordsDblClick()
     const QString chosen = Trim(lstRecords->item(row)->text());
     const QString mode = lblMemory ? Trim(lblMemory->text()) : QString();
     try {
+        const WaitCursor wait;
         archive().scan([&](int number, const CardRecord& r) {
             if (Trim(listLine(r)) == chosen) pick(mode, r, number);
         });

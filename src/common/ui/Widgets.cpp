@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QAbstractButton>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -76,6 +77,9 @@ void ClickOnReturn(QAbstractButton* b)
 {
     b->installEventFilter(new ReturnClicks(b));
 }
+
+WaitCursor::WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+WaitCursor::~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int minWidth)
 {

@@ -28,3 +28,12 @@ QPixmap MakePicture(const QString& text, QSize size, QColor color, QColor textCo
 
 // A vertical gradient background (top colour to bottom colour) for a window.
 void SetGradientBackground(QWidget* w, QColor top, QColor bottom);
+
+// The wait cursor for the life of the object: a whole-archive scan, a file being written.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
