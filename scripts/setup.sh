@@ -27,17 +27,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# TARVELIO_WERROR=ON (set by CI) turns compiler warnings into errors.
+if [ ! -f "$build/build.ninja" ] || [ -n "${TARVELIO_WERROR:-}" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELIO_WERROR="${TARVELIO_WERROR:-OFF}"
 fi
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
+# The build also lays out the program folder ($build/app): the executable, the files it keeps
+# beside itself and the first-access password store.
 cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
-
-# The program folder keeps its own files beside the executable.
-app="$build/app"
-mkdir -p "$app"
-if [ -x "$build/tarvelio-store" ]; then
-  "$build/tarvelio-store" "$app"   # writes the first-access password only when no store exists
-fi
-cp -u "$root"/resources/program/* "$app"/ 2>/dev/null || true

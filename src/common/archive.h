@@ -3,14 +3,14 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <stdexcept>
+#include "common/errors.h"
 
 class QFile;
 
 // Any failure to open, create, position, read or write an archive.
-class ArchiveError : public std::runtime_error {
+class ArchiveError : public ProgramError {
 public:
-    using std::runtime_error::runtime_error;
+    using ProgramError::ProgramError;
 };
 
 // The message every window shows for an ArchiveError (the box type is the window's).

@@ -1,7 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
-#include <stdexcept>
+#include "common/errors.h"
 
 // A small INI editor that touches one value and keeps every other byte of the text as it was.
 // Section and key names match case-insensitively (ASCII letters) around blanks; lines starting
@@ -18,9 +18,9 @@ QByteArray IniWriteValue(const QByteArray& text, const QByteArray& section, cons
                          const QByteArray& value);
 
 // A settings file that exists but cannot be read, or cannot be written.
-class IniFileError : public std::runtime_error {
+class IniFileError : public ProgramError {
 public:
-    using std::runtime_error::runtime_error;
+    using ProgramError::ProgramError;
 };
 
 // Reads a value from a file; a missing file reads as the empty text.

@@ -1,13 +1,13 @@
 #pragma once
 #include <QString>
-#include <stdexcept>
+#include "common/errors.h"
 
 // Number text of the cards: the decimal comma, no grouping, 15 significant digits.
 
 // A text that is not a number, or a computation whose result is not a finite number.
-class NumberError : public std::runtime_error {
+class NumberError : public ProgramError {
 public:
-    using std::runtime_error::runtime_error;
+    using ProgramError::ProgramError;
 };
 
 // Reads text as a number: blanks around it, an optional sign, digits with at most one comma

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <functional>
-#include <stdexcept>
+#include "common/errors.h"
 #include <vector>
 
 // Spreadsheet export: an HTML table with the office spreadsheet markers, in Windows-1252, one
@@ -19,8 +19,8 @@ struct XlsColumn {
 // The text of a cell: Unicode text, or bytes already in Windows-1252 (written as they are).
 struct XlsText {
     XlsText() = default;
-    XlsText(QStringView text) : text(text) {}
-    XlsText(QByteArrayView cp1252) : cp1252(cp1252), encoded(true) {}
+    XlsText(QStringView unicode) : text(unicode) {}
+    XlsText(QByteArrayView bytes) : cp1252(bytes), encoded(true) {}
 
     QStringView text;
     QByteArrayView cp1252;
@@ -32,9 +32,9 @@ struct XlsText {
 using XlsCell = std::function<XlsText(int row, int column)>;
 
 // Any failure while the file is created, written or put in place.
-class XlsError : public std::runtime_error {
+class XlsError : public ProgramError {
 public:
-    using std::runtime_error::runtime_error;
+    using ProgramError::ProgramError;
 };
 
 // The whole file. Cell texts are trimmed and written as they are (markup stays markup);

@@ -1,6 +1,7 @@
 // The start panel of the deadline window: the year to open, the calendar and the alarm.
 #include "common/ProgramFolder.h"
 #include "common/SoundPlayer.h"
+#include "common/errors.h"
 #include "common/dates.h"
 #include "common/text.h"
 #include "common/ui/CardFrame.h"
@@ -196,7 +197,7 @@ void TfrmScadenzario::checkDeadlines()
             // A card whose date or notice does not read is skipped.
             if (Scadenze::IsImminent(r, today)) ++imminent;
         });
-    } catch (const std::exception&) {
+    } catch (const ProgramError&) {
         return;  // no message; the banners stay as they were
     }
     imgPresenti->setVisible(imminent > 0);

@@ -93,10 +93,10 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent)
         PictureCommand* img = picture(t.img, ShellPictures::tile(t.kind, QSize(311, 185)), x, y);
         PictureCommand* btn =
             picture(t.btn, ShellPictures::caption(QString::fromUtf8(t.caption), QSize(308, 38)), x + 2, y + 187);
-        QWidget* (*window)() = t.window;
+        QWidget* (*target)() = t.window;
         for (PictureCommand* p : {img, btn})
-            connect(p, &PictureCommand::clicked, this, [window] {
-                if (QWidget* w = window()) OpenFromStartScreen(w);
+            connect(p, &PictureCommand::clicked, this, [target] {
+                if (QWidget* w = target()) OpenFromStartScreen(w);
             });
     }
 
@@ -114,9 +114,8 @@ void TfrmAvvio::imgGuidaClick() { ShowHelp(this, kOverviewHelp); }
 
 void TfrmAvvio::imgCopyrightClick()
 {
-    auto* frm = new TfrmSplash(this);
-    runModal(frm);
-    delete frm;
+    TfrmSplash frm(this);
+    runModal(&frm);
 }
 
 void TfrmAvvio::icoSitoClick() { TMisc::Open(kMakerWebAddress); }

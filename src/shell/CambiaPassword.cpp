@@ -1,4 +1,5 @@
 #include "shell/CambiaPassword.h"
+#include "common/errors.h"
 #include "common/text.h"
 #include "common/ui/FocusRect.h"
 #include "common/ui/Msg.h"
@@ -164,7 +165,7 @@ void TfrmCambiaPassword::cmdOKClick()
         }
         lblMemory->setText(TCrypt::Encripta(newPassword));
         PasswordStore::write(Trim(lblMemory->text()));
-    } catch (const std::exception&) {
+    } catch (const ProgramError&) {
         Msg::plain(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica "
                                   "della password. Si consiglia di reinstallare il software."));
         return;

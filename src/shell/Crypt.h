@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
-#include <stdexcept>
+#include "common/errors.h"
 
 // The three values that define the scrambler. The store written at set-up and the program must
 // share them: changing any of them makes every existing store unreadable.
@@ -12,9 +12,9 @@ struct TCryptKeys {
 };
 
 // A stored form holding a pair of digits that is not a hexadecimal number.
-class CryptConversionError : public std::runtime_error {
+class CryptConversionError : public ProgramError {
 public:
-    using std::runtime_error::runtime_error;
+    using ProgramError::ProgramError;
 };
 
 // Turns a password into its stored form (two upper-case hex digits per character) and back.

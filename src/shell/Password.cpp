@@ -1,4 +1,5 @@
 #include "shell/Password.h"
+#include "common/errors.h"
 #include "common/text.h"
 #include "common/ui/FocusRect.h"
 #include "common/ui/Msg.h"
@@ -113,7 +114,7 @@ void TfrmPassword::cmdOKClick()
             hide();
             return;
         }
-    } catch (const std::exception&) {
+    } catch (const ProgramError&) {
         Msg::plain(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura "
                                   "della password. Si consiglia di reinstallare il software."));
         return;

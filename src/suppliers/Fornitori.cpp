@@ -294,17 +294,15 @@ void RegisterSupplierWindows()
 // Suppliers to recontact.
 void TfrmFornitori::cmdRicontattaClick()
 {
-    auto* w = new TfrmRicontattaFor(this);
-    runModal(w);
-    delete w;
+    TfrmRicontattaFor w(this);
+    runModal(&w);
 }
 
 // Spreadsheet export.
 void TfrmFornitori::cmdEsportaClick()
 {
-    auto* frm = new TfrmExpFornitori(this);
-    runModal(frm);
-    delete frm;
+    TfrmExpFornitori frm(this);
+    runModal(&frm);
 }
 
 // Attachment dialog: the six hidden labels go in trimmed and come back through "Applica e chiudi".

@@ -1,4 +1,5 @@
 #include "validators/AllegaCartella.h"
+#include "common/errors.h"
 #include "common/ui/WindowFrame.h"
 #include "common/cp1252.h"
 #include "common/text.h"
@@ -186,7 +187,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
     try {
         const FileChooser& choose = chooser() ? chooser() : FileChooser(SystemFileChooser);
         path = choose(this, QStringLiteral("Selezionare il file da allegare:"), QStringLiteral("Tutti i file (*)"));
-    } catch (...) {
+    } catch (const ProgramError&) {
         file->setText(QString());
         return;
     }

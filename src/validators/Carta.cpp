@@ -80,8 +80,7 @@ void TfrmCarta::btnControllaClick()
 
 void OpenCartaCheck(QWidget* owner, const QString& number)
 {
-    auto* dialog = new TfrmCarta(owner);
-    dialog->txtNumero->setText(Trim(number));
-    runModal(dialog);
-    delete dialog;
+    TfrmCarta dialog(owner);
+    dialog.txtNumero->setText(Trim(number));
+    runModal(&dialog);
 }

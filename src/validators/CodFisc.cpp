@@ -68,8 +68,7 @@ void OpenCodFiscCheck(QWidget* owner, const QString& code)
         OpenPartitaIvaCheck(owner, c);
         return;
     }
-    auto* dialog = new TfrmCodFisc(owner);
-    dialog->txtCodFisc->setText(c);
-    runModal(dialog);
-    delete dialog;
+    TfrmCodFisc dialog(owner);
+    dialog.txtCodFisc->setText(c);
+    runModal(&dialog);
 }

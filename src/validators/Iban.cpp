@@ -71,8 +71,7 @@ void TfrmIban::btnControllaClick()
 
 void OpenIbanCheck(QWidget* owner, const QString& iban)
 {
-    auto* dialog = new TfrmIban(owner);
-    dialog->txtIban->setText(Trim(iban));
-    runModal(dialog);
-    delete dialog;
+    TfrmIban dialog(owner);
+    dialog.txtIban->setText(Trim(iban));
+    runModal(&dialog);
 }

@@ -167,8 +167,7 @@ void TfrmPartitaIva::btnControllaClick()
 
 void OpenPartitaIvaCheck(QWidget* owner, const QString& number)
 {
-    auto* dialog = new TfrmPartitaIva(owner);
-    dialog->txtPartitaIva->setText(Trim(number));
-    runModal(dialog);
-    delete dialog;
+    TfrmPartitaIva dialog(owner);
+    dialog.txtPartitaIva->setText(Trim(number));
+    runModal(&dialog);
 }

@@ -200,7 +200,9 @@ TEST_F(Archive, FileThatChangesDuringAScan)
         setScanChunkHook(nullptr);
         ASSERT_TRUE(changed);
         EXPECT_EQ(failed, c.fails);
-        if (!c.fails) EXPECT_EQ(visited, n);
+        if (!c.fails) {
+            EXPECT_EQ(visited, n);
+        }
     }
 }
 

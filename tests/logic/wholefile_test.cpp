@@ -56,7 +56,9 @@ TEST_F(WholeFileTest, FolderThatRefusesNewFilesWritesInPlace)
     if (uid == 0 && ::seteuid(65534) != 0) GTEST_SKIP() << "cannot act as an ordinary user";
     const bool written = WriteWholeFile(filePath("dati.txt"), "nuovo");
     const bool created = WriteWholeFile(filePath("altro.txt"), "nuovo");
-    if (uid == 0) ASSERT_EQ(::seteuid(0), 0);
+    if (uid == 0) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
     ::chmod(dir.constData(), 0700);
 
     EXPECT_TRUE(written);

@@ -56,7 +56,9 @@ TEST_F(OnScreen, ListWindowsOpenWideEnoughForTheirLastColumn)
         // where the screen has room.
         const int shown = w->lstRecords->viewport()->width();
         EXPECT_GE(shown, Chars(91 + 20));
-        if (Chars(91 + 60) + 120 <= area.width()) EXPECT_GE(shown, Chars(91 + 60));
+        if (Chars(91 + 60) + 120 <= area.width()) {
+            EXPECT_GE(shown, Chars(91 + 60));
+        }
         EXPECT_EQ(w->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
         // Resizable and maximisable.

@@ -3,30 +3,21 @@
 #include "common/archive.h"
 #include "deadlines/Scadenzario.h"
 #include "deadlines/Scadenze.h"
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 void DeadlineWindowFixture::SetUp()
 {
-    ProgramFixture::SetUp();
+    // The window plays its alarm as it is shown.
     SoundPlayer::setHandler([this](const QString& path) { sounds << path; });
-    m_saved = frmScadenzario;
-    w = new TfrmScadenzario;
-    frmScadenzario = w;
-    w->show();
-    QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    CardWindowFixture::SetUp();
 }
 
 void DeadlineWindowFixture::TearDown()
 {
-    frmScadenzario = m_saved;
-    delete w;
-    w = nullptr;
+    CardWindowFixture::TearDown();
     SoundPlayer::setHandler(nullptr);
-    ProgramFixture::TearDown();
 }
 
 int DeadlineWindowFixture::addCard(const QString& year, const std::map<QString, QString>& values)
@@ -50,12 +41,4 @@ void DeadlineWindowFixture::openYear(const QString& year)
 {
     w->txtAnno->setText(year);
     QTest::mouseClick(w->btnApri, Qt::LeftButton);
-}
-
-void DeadlineWindowFixture::reshow()
-{
-    w->close();
-    w->show();
-    QApplication::setActiveWindow(w);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
 }

@@ -1,14 +1,14 @@
 #pragma once
-#include "TestSupport.h"
+#include "CardWindowFixture.h"
+#include "deadlines/Scadenzario.h"
 #include <QStringList>
 #include <map>
 
-class TfrmScadenzario;
 class CardRecord;
 
 // A fresh deadline window, shown on its start panel, active and reachable through frmScadenzario,
 // in a temporary program folder with the clock at 05/03/2024.
-class DeadlineWindowFixture : public ProgramFixture {
+class DeadlineWindowFixture : public CardWindowFixture<TfrmScadenzario, &frmScadenzario> {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -19,12 +19,5 @@ protected:
     int cardCount(const QString& year);
     // Types year and presses Apri.
     void openYear(const QString& year);
-    // Shows the window again as the start screen does (after closing it).
-    void reshow();
-
-    TfrmScadenzario* w = nullptr;
     QStringList sounds;  // every sound file the window played
-
-private:
-    TfrmScadenzario* m_saved = nullptr;
 };

@@ -1,17 +1,6 @@
 #pragma once
-#include "TestSupport.h"
+#include "CardWindowFixture.h"
+#include "suppliers/Fornitori.h"
 
-class TfrmFornitori;
-
-// A fresh supplier card window, shown, active and reachable through frmFornitori, in a
-// temporary program folder.
-class SupplierWindowFixture : public ProgramFixture {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    TfrmFornitori* w = nullptr;
-
-private:
-    TfrmFornitori* m_saved = nullptr;
-};
+// A fresh supplier card window, shown, active and reachable through frmFornitori.
+using SupplierWindowFixture = CardWindowFixture<TfrmFornitori, &frmFornitori>;

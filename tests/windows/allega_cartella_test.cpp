@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "common/errors.h"
 #include "common/ui/CardRegistry.h"
 #include "common/ui/CardWindow.h"
 #include "common/ui/Modal.h"
@@ -114,7 +115,9 @@ TEST_F(AllegaCartella, EachModeWritesTrimmedValuesIntoItsCardWindow)
         EXPECT_TRUE(closed);
         EXPECT_EQ(labels(*window), QStringList({"/old/a.pdf", "Contratto", "/new/b b.odt", "Preventivo", "/old/c.png", "Foto"}));
         for (QWidget* w : windows())
-            if (w != *window) EXPECT_EQ(labels(w), old) << w->objectName().toStdString();
+            if (w != *window) {
+                EXPECT_EQ(labels(w), old) << w->objectName().toStdString();
+            }
     }
 }
 
@@ -192,7 +195,7 @@ TEST_F(AllegaCartella, BrowseAndOpen)
     bool fail = false;
     TfrmAllegaCartella::setFileChooser([&](QWidget* p, const QString& title, const QString& filter) {
         calls.push_back({p, title, filter});
-        if (fail) throw std::runtime_error("file dialog");
+        if (fail) throw ProgramError("file dialog");
         return answer;
     });
     setLabels(frmFornitori, {"", "", "", "", "", ""});

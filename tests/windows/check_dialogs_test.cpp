@@ -264,8 +264,9 @@ TEST_F(CheckDialogs, PastedCodesLoseTheirBlanks)
         QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
         QTest::keySequence(f, QKeySequence::Paste);
         EXPECT_EQ(f->text(), QString::fromUtf8(c.after));
-        if (QString::fromUtf8(c.after) != QString::fromUtf8(c.before))
+        if (QString::fromUtf8(c.after) != QString::fromUtf8(c.before)) {
             EXPECT_EQ(f->cursorPosition(), int(f->text().size()));
+        }
     }
     // A blank typed on its own stays where it is typed.
     auto d = Make(Which::Iban);

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "common/numbers.h"
 #include "common/archive.h"
 #include "common/numbers.h"
 #include "common/ui/ExportWindow.h"
@@ -13,7 +14,7 @@ public:
         : ExportWindow(ExportSetup{QStringLiteral(" Prova"), QStringLiteral("Prova.xls"), QStringLiteral("Prova"),
                                    {{"Ditta", 100, "Ditta", 100, true, ExportField(FornitoreLayout(), "Ditta")},
                                     {"Codice", 100, "Codice", 100, false, ExportField(FornitoreLayout(), "Note")}},
-                                   QString(), {}},
+                                   QString(), {}, std::nullopt, {}, -1},
                        nullptr),
           m_take(std::move(take)), m_sortColumn(sortColumn)
     {

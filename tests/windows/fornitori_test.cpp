@@ -467,7 +467,9 @@ TEST_F(FornitoriWindow, ArchiveThatCannotBeOpenedGivesTheAccessErrorEverywhere)
             std::invoke(c, w);
             expectMessages({{Kind::Error, kAccess}});
             EXPECT_EQ(w->txtDitta->text(), QStringLiteral("Rossi"));
-            if (c != &TfrmFornitori::cmdDuplicaClick) EXPECT_EQ(w->lblPosizione->text(), QLatin1String(position));
+            if (c != &TfrmFornitori::cmdDuplicaClick) {
+                EXPECT_EQ(w->lblPosizione->text(), QLatin1String(position));
+            }
         }
     }
     EXPECT_TRUE(QFileInfo(filePath(kFile)).isDir());

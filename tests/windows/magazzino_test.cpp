@@ -141,7 +141,9 @@ TEST_F(MagazzinoWindow, SaveStopsBeforeTheFileOnItsChecks)
         set(c.fields);
         click(w->cmdSalva);
         expectMessages({c.message});
-        if (c.focus) EXPECT_EQ(focused(), c.focus);
+        if (c.focus) {
+            EXPECT_EQ(focused(), c.focus);
+        }
         for (const auto& [name, value] : c.after) EXPECT_EQ(text(name), value) << name.toStdString();
         EXPECT_EQ(readFile(TfrmMagazzino::kFileName), QByteArray());
         EXPECT_EQ(w->lblPosizione->text(), "");

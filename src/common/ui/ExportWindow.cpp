@@ -1,4 +1,5 @@
 #include "common/ui/ExportWindow.h"
+#include "common/errors.h"
 #include "common/ProgramFolder.h"
 #include "common/archive.h"
 #include "common/ui/ExportGridModel.h"
@@ -144,7 +145,7 @@ void ExportWindow::fillFromArchive(const CardArchive& archive)
         if (count == 0) return;
         rows.reserve(count);
         ReadExportRows(archive, m_setup.columns, rows);
-    } catch (const std::exception&) {
+    } catch (const ProgramError&) {
         // Silent: the rows read so far are shown.
     }
     if (count > 0) setRows(count, std::move(rows));
@@ -160,7 +161,7 @@ void ExportWindow::fillFromArchive(const CardArchive& archive, const ExportFilte
         if (count == 0) return;
         ReadExportRows(archive, m_setup.columns, rows, take);
         complete = true;
-    } catch (const std::exception&) {
+    } catch (const ProgramError&) {
         // Silent: the rows taken so far are shown, unsorted.
     }
     if (count == 0) return;  // an archive that cannot be read keeps the design rows
@@ -206,7 +207,7 @@ void ExportWindow::cmdEsportaClick()
         const ExportGridModel* model = m_model;
         WriteXls(path, m_setup.worksheet, columns, model->rowCount(),
                  [model](int r, int c) { return model->cell(r, c + 1); });
-    } catch (const std::exception&) {
+    } catch (const ProgramError&) {
         Msg::plain(kExportError);
         return;
     }

@@ -22,11 +22,10 @@ void ShowHelp(QWidget* owner, const QString& title, const QStringList& paragraph
     // Every help text belongs in the PDF guide too (RegisterHelp in the window's file).
     if (!IsRegisteredHelp(title, paragraphs))
         qWarning("Help text missing from the user guide: %s", qPrintable(title));
-    auto* frm = new TfrmGuida(owner);
-    frm->lblTitolo->setText(title);
-    frm->txtGuida->setPlainText(JoinHelpParagraphs(paragraphs));
-    runModal(frm);
-    delete frm;
+    TfrmGuida frm(owner);
+    frm.lblTitolo->setText(title);
+    frm.txtGuida->setPlainText(JoinHelpParagraphs(paragraphs));
+    runModal(&frm);
 }
 
 void ShowHelp(QWidget* owner, const HelpText& text) { ShowHelp(owner, text.title, text.paragraphs); }

@@ -1,4 +1,5 @@
 #include "common/ui/ListWindow.h"
+#include "common/errors.h"
 #include <stdexcept>
 #include "common/archive.h"
 #include "common/dates.h"
@@ -212,7 +213,7 @@ int ListWindow::lastColumnStart() const
     try {
         // Columns are padded to their width, so an empty card's line ends where the last column starts.
         return int(listLine(CardRecord(m_setup.archive->layout())).size());
-    } catch (const std::exception&) {
+    } catch (const ProgramError&) {
         return 0;
     }
 }
@@ -315,7 +316,7 @@ void ListWindow::btnCercaClick()
         source.scan([&](int, const CardRecord& r) {
             if (matcher.matches(r)) found.append(listLine(r));
         });
-    } catch (const std::exception&) {
+    } catch (const ProgramError&) {
         Msg::plain(kAccessError);
         return;
     }
@@ -337,7 +338,7 @@ void ListWindow::fill()
         archive().scan([&](int, const CardRecord& r) {
             if (listed(r)) found.append(listLine(r));
         });
-    } catch (const std::exception&) {
+    } catch (const ProgramError&) {
         // A failed fill keeps what it had listed.
     }
     showLines(std::move(found));
@@ -418,7 +419,7 @@ void ListWindow::lstRecordsDblClick()
         archive().scan([&](int number, const CardRecord& r) {
             if (Trim(listLine(r)) == chosen) pick(mode, r, number);
         });
-    } catch (const std::exception&) {
+    } catch (const ProgramError&) {
         // A failed pick closes the window; what was already written stays.
     }
     reject();
