@@ -23,7 +23,7 @@
 
 TfrmFornitori* frmFornitori = nullptr;
 
-const QString TfrmFornitori::kFileName = QStringLiteral("Fornitori.pro");
+const QString TfrmFornitori::kFileName = SupplierArchive().fileName();
 const QString TfrmFornitori::kDittaRequired = QStringLiteral(
     "Attenzione: per salvare la scheda \u00E8 necessario indicare la denominazione della Ditta fornitrice.");
 
@@ -197,7 +197,10 @@ TfrmFornitori::TfrmFornitori(QWidget* parent) : StandingWindow(parent)
 
     m_frame = new CardFrame(panContainer, std::move(f));
     m_card = m_frame->card();
-    takeFrameControls();
+    m_frame->takeControls(*this, {{&cmdNuovo, "cmdNuovo"}, {&cmdDuplica, "cmdDuplica"}, {&cmdFile, "cmdFile"},
+                                  {&cmdSalva, "cmdSalva"}, {&cmdTrova, "cmdTrova"}, {&cmdAnteprima, "cmdAnteprima"},
+                                  {&cmdStampa, "cmdStampa"}, {&cmdPDF, "cmdPDF"}, {&cmdRicontatta, "cmdRicontatta"},
+                                  {&cmdEsporta, "cmdEsporta"}, {&cmdGuida, "cmdGuida"}, {&cmdEsci, "cmdEsci"}});
 
     const std::pair<QPushButton*, void (TfrmFornitori::*)()> buttons[] = {
         {btnCodFisc, &TfrmFornitori::btnCodFiscClick},
@@ -228,27 +231,6 @@ void TfrmFornitori::buildControls()
     btnCarta = CheckButton(this, "btnCarta", QStringLiteral("?"));
     btnIban = CheckButton(this, "btnIban", QStringLiteral("?"));
     btnEmail = CheckButton(this, "btnEmail", QStringLiteral("@"));
-}
-
-// The frame's own controls under the names the other supplier windows and the tests use.
-void TfrmFornitori::takeFrameControls()
-{
-    const CardFrame& f = *m_frame;
-    lblPosizione = f.lblPosizione;
-    panInfo = f.panInfo;
-    lblFile01 = f.lblFile01;
-    lblFile02 = f.lblFile02;
-    lblFile03 = f.lblFile03;
-    lblDesc01 = f.lblDesc01;
-    lblDesc02 = f.lblDesc02;
-    lblDesc03 = f.lblDesc03;
-    for (auto [c, name] : std::initializer_list<std::pair<PictureCommand**, const char*>>{
-             {&cmdNuovo, "cmdNuovo"}, {&cmdDuplica, "cmdDuplica"}, {&cmdFile, "cmdFile"}, {&cmdSalva, "cmdSalva"},
-             {&cmdTrova, "cmdTrova"}, {&cmdAnteprima, "cmdAnteprima"}, {&cmdStampa, "cmdStampa"},
-             {&cmdPDF, "cmdPDF"}, {&cmdRicontatta, "cmdRicontatta"}, {&cmdEsporta, "cmdEsporta"},
-             {&cmdGuida, "cmdGuida"}, {&cmdEsci, "cmdEsci"}, {&cmdPrimo, "cmdPrimo"},
-             {&cmdIndietro, "cmdIndietro"}, {&cmdAvanti, "cmdAvanti"}, {&cmdUltimo, "cmdUltimo"}})
-        *c = f.command(name);
 }
 
 void TfrmFornitori::showEvent(QShowEvent* e)

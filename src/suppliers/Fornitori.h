@@ -1,5 +1,6 @@
 #pragma once
 #include "common/record.h"
+#include "common/ui/CardFrame.h"
 #include "common/ui/StandingWindow.h"
 
 class CardFrame;
@@ -14,7 +15,7 @@ class QPushButton;
 
 // The supplier card window over "Fornitori.pro". Its controls are public: the search, the
 // recontact list, the attachment dialog and the checks read and write them directly.
-class TfrmFornitori : public StandingWindow {
+class TfrmFornitori : public StandingWindow, public CardFrameControls {
     Q_OBJECT
 public:
     explicit TfrmFornitori(QWidget* parent = nullptr);
@@ -52,16 +53,6 @@ public:
     QLineEdit* txtQuestioni;
     QLineEdit* txtNote;
     QCheckBox* chkRicontatta;
-    // Hidden attachment labels.
-    QLabel* lblFile01;
-    QLabel* lblFile02;
-    QLabel* lblFile03;
-    QLabel* lblDesc01;
-    QLabel* lblDesc02;
-    QLabel* lblDesc03;
-
-    QLabel* lblPosizione;
-    QLabel* panInfo;
     QWidget* panContainer;
 
     // Command column, top to bottom.
@@ -77,11 +68,6 @@ public:
     PictureCommand* cmdEsporta;
     PictureCommand* cmdGuida;
     PictureCommand* cmdEsci;
-    // Arrow bar.
-    PictureCommand* cmdPrimo;
-    PictureCommand* cmdIndietro;
-    PictureCommand* cmdAvanti;
-    PictureCommand* cmdUltimo;
     // Check buttons and the e-mail button.
     QPushButton* btnCodFisc;
     QPushButton* btnPartitaIva;
@@ -119,7 +105,6 @@ protected:
 
 private:
     void buildControls();
-    void takeFrameControls();
     CardFrame* m_frame = nullptr;
     CardWindow* m_card = nullptr;
 };

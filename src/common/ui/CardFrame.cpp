@@ -30,20 +30,16 @@ const std::pair<const char*, const char*> kWholeValues[] = {
 const QColor kSectionGrey(0xD6, 0xD6, 0xD6);
 const QColor kSlateBlue(0x4A, 0x5D, 0x7E);
 
-QFont fieldFont()
+QFont frameFont(const char* family, int points, bool bold = false)
 {
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSize(12);
-    f.setBold(true);
+    QFont f{QString::fromLatin1(family)};
+    f.setPointSize(points);
+    f.setBold(bold);
     return f;
 }
 
-QFont captionFont()
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSize(9);
-    return f;
-}
+QFont fieldFont() { return frameFont("Verdana", 12, true); }
+QFont captionFont() { return frameFont("Verdana", 9); }
 
 void fillBackground(QWidget* w, QColor c)
 {
@@ -179,6 +175,10 @@ void CardFrame::buildCommands()
         connect(c, &PictureCommand::clicked, m_card, a.step);
         m_arrows.push_back(c);
     }
+    cmdPrimo = m_arrows[0];
+    cmdIndietro = m_arrows[1];
+    cmdAvanti = m_arrows[2];
+    cmdUltimo = m_arrows[3];
 }
 
 PictureCommand* CardFrame::command(const char* name) const
@@ -187,6 +187,12 @@ PictureCommand* CardFrame::command(const char* name) const
         for (PictureCommand* c : *list)
             if (c->objectName() == QLatin1String(name)) return c;
     throw std::logic_error(std::string("card frame has no command ") + name);
+}
+
+void CardFrame::takeControls(CardFrameControls& window, std::initializer_list<CommandSlot> commands) const
+{
+    window = *this;
+    for (const auto& [slot, name] : commands) *slot = command(name);
 }
 
 void CardFrame::run(CardAction action)
@@ -300,9 +306,7 @@ void CardFrame::buildLayout()
 
     // Hint line at the bottom left, arrows at the bottom right.
     fillBackground(panInfo, kSlateBlue);
-    QFont infoFont(QStringLiteral("Tahoma"));
-    infoFont.setPointSize(12);
-    panInfo->setFont(infoFont);
+    panInfo->setFont(frameFont("Tahoma", 12));
     QPalette ip = panInfo->palette();
     ip.setColor(QPalette::WindowText, Qt::white);
     panInfo->setPalette(ip);
@@ -314,10 +318,7 @@ void CardFrame::buildLayout()
     auto* ah = new QHBoxLayout(arrows);
     ah->setContentsMargins(4, 2, 4, 2);
     ah->setSpacing(2);
-    QFont posFont(QStringLiteral("Verdana"));
-    posFont.setPointSize(12);
-    posFont.setBold(true);
-    lblPosizione->setFont(posFont);
+    lblPosizione->setFont(fieldFont());
     lblPosizione->setAlignment(Qt::AlignCenter);
     lblPosizione->setMinimumWidth(60);
     ah->addWidget(m_arrows[0]);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class PictureCommand;
@@ -94,18 +96,10 @@ struct CardFrameSetup {
     QString sheetPdf;  // file name in the program folder
 };
 
-// The frame of a card window, built on a panel: grey sections of captioned cells down the left,
-// the picture-command column with a decorative picture on the right, the hint line panInfo at
-// the bottom left and the arrow bar (cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo)
-// at the bottom right. It owns the card window binding, wires the standard commands and the
-// arrows, and registers the card under its caller mode.
-class CardFrame : public QObject {
-    Q_OBJECT
-public:
-    CardFrame(QWidget* panel, CardFrameSetup setup);
-
-    CardWindow* card() const { return m_card; }
-    QWidget* panel() const { return m_panel; }
+// The controls that the frame makes, under the names every card window has. A card window
+// inherits them and receives them from its frame (takeControls), so that w->lblPosizione,
+// w->panInfo, w->lblFile01 or w->cmdPrimo work as on a window of its own.
+struct CardFrameControls {
     QLabel* panInfo = nullptr;
     QLabel* lblPosizione = nullptr;
     // The six hidden attachment labels (null without attachments).
@@ -115,10 +109,33 @@ public:
     QLabel* lblDesc01 = nullptr;
     QLabel* lblDesc02 = nullptr;
     QLabel* lblDesc03 = nullptr;
+    // Arrow bar.
+    PictureCommand* cmdPrimo = nullptr;
+    PictureCommand* cmdIndietro = nullptr;
+    PictureCommand* cmdAvanti = nullptr;
+    PictureCommand* cmdUltimo = nullptr;
+};
+
+// The frame of a card window, built on a panel: grey sections of captioned cells down the left,
+// the picture-command column with a decorative picture on the right, the hint line panInfo at
+// the bottom left and the arrow bar (cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo)
+// at the bottom right. It owns the card window binding, wires the standard commands and the
+// arrows, and registers the card under its caller mode.
+class CardFrame : public QObject, public CardFrameControls {
+    Q_OBJECT
+public:
+    CardFrame(QWidget* panel, CardFrameSetup setup);
+
+    CardWindow* card() const { return m_card; }
+    QWidget* panel() const { return m_panel; }
 
     // A command of the column or of the arrow bar; a name the frame does not have throws
     // std::logic_error.
     PictureCommand* command(const char* name) const;
+    // Hands the window the frame's controls and its column's commands by name:
+    // takeControls(*this, {{&cmdNuovo, "cmdNuovo"}, ...}).
+    using CommandSlot = std::pair<PictureCommand**, const char*>;
+    void takeControls(CardFrameControls& window, std::initializer_list<CommandSlot> commands) const;
     // Runs a standard action, as its command does.
     void run(CardAction action);
     // The card sheet of the card as it stands on screen.
