@@ -1,37 +1,34 @@
 #include "deadlines/ElencoScadenze.h"
 #include "common/archive.h"
 #include "common/text.h"
+#include "common/ui/CardRegistry.h"
 #include "deadlines/Scadenzario.h"
 #include "deadlines/Scadenze.h"
 
 namespace {
-ListWindowSetup Setup(const QString& title)
+ListWindowSetup Setup(const QString& title, const QString& flagField, const QString& flagValue, QString& lastKey)
 {
     ListWindowSetup s;
     s.caption = QLatin1Char(' ') + title;
-    s.archive = DeadlineArchive([] { return frmScadenzario ? frmScadenzario->archivePath() : QString(); });
+    s.archive = OpenYearArchive();
     s.printTitle = title;
+    s.findKey = &lastKey;
+    // Exactly the flag's text after trimming: any other value is in no list.
+    s.listed = [flagField, flagValue](const CardRecord& r) { return Trim(r.value(flagField)) == flagValue; };
     return s;
 }
 }  // namespace
 
 ElencoScadenze::ElencoScadenze(const QString& title, const char* flagField, const QString& flagValue,
                                QString& lastKey, QWidget* parent)
-    : ListWindow(Setup(title), parent), m_flagField(QLatin1String(flagField)), m_flagValue(flagValue),
-      m_lastKey(&lastKey)
+    : ListWindow(Setup(title, QLatin1String(flagField), flagValue, lastKey), parent)
 {
-}
-
-CardArchive ElencoScadenze::archive() const
-{
-    return Scadenze::YearArchive(frmScadenzario ? frmScadenzario->archivePath() : QString());
 }
 
 QString ElencoScadenze::listLine(const CardRecord& r) const { return Scadenze::Line(r); }
 
-bool ElencoScadenze::listed(const CardRecord& r) { return Trim(r.value(m_flagField)) == m_flagValue; }
-
+// Every card whose line is the chosen one, whatever its flag.
 void ElencoScadenze::pick(const QString&, const CardRecord& r, int number)
 {
-    if (frmScadenzario) frmScadenzario->loadCard(r, number);
+    LoadCardByMode(QStringLiteral("Scadenzario"), r, number);
 }

@@ -10,14 +10,6 @@ protected:
     ElencoScadenze(const QString& title, const char* flagField, const QString& flagValue, QString& lastKey,
                    QWidget* parent);
 
-    CardArchive archive() const override;
     QString listLine(const CardRecord& r) const override;
-    bool listed(const CardRecord& r) override;
     void pick(const QString& mode, const CardRecord& r, int number) override;
-    QString& lastKey() override { return *m_lastKey; }
-
-private:
-    QString m_flagField;
-    QString m_flagValue;
-    QString* m_lastKey;
 };

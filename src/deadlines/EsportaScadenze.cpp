@@ -69,19 +69,28 @@ QStringList EsportaScadenze::PeriodHelpParagraphs()
 [[maybe_unused]] static const HelpText& kPeriodHelp =
     RegisterHelp(GuideChapter::Deadlines, 3, EsportaScadenze::PeriodHelpTitle(), EsportaScadenze::PeriodHelpParagraphs());
 
-EsportaScadenze::EsportaScadenze(ExportSetup setup, std::function<QString()> source, Take take, QWidget* parent)
-    : ExportWindow(std::move(setup), parent), m_source(std::move(source)), m_take(std::move(take))
+namespace {
+ExportSetup Yearly(ExportSetup s)
 {
+    s.archive = OpenYearArchive();
+    return s;
 }
 
-void EsportaScadenze::fillGrid()
+ExportSetup Filtered(ExportSetup s, std::function<QString()> source, ExportFilter take)
 {
-    const CardArchive archive = Scadenze::YearArchive(m_source());
-    if (!m_take) {
-        fillFromArchive(archive);
-        return;
-    }
-    fillFromArchive(archive, m_take, kCodeColumn);
+    s.archive = DeadlineArchive(std::move(source));
+    s.rowFilter = std::move(take);
+    s.sortColumn = kCodeColumn;
+    return s;
+}
+}  // namespace
+
+EsportaScadenze::EsportaScadenze(ExportSetup setup, QWidget* parent) : ExportWindow(Yearly(std::move(setup)), parent) {}
+
+EsportaScadenze::EsportaScadenze(ExportSetup setup, std::function<QString()> source, ExportFilter take,
+                                 QWidget* parent)
+    : ExportWindow(Filtered(std::move(setup), std::move(source), std::move(take)), parent)
+{
 }
 
 QDate CalendarDate()

@@ -1,8 +1,7 @@
 #pragma once
 #include "common/ui/ExportWindow.h"
+#include <QDate>
 #include <functional>
-
-class CardRecord;
 
 // The deadline exports: the cards of one yearly archive in a grid, all of them in file order,
 // or those a test takes, sorted by their code (month, day, hour, minutes) with their
@@ -17,15 +16,11 @@ public:
     static QStringList PeriodHelpParagraphs();
 
 protected:
-    using Take = ExportFilter;
-    // source: the path of the archive, asked when the grid is filled; take: none for all cards.
-    EsportaScadenze(ExportSetup setup, std::function<QString()> source, Take take, QWidget* parent);
-
-    void fillGrid() override;
-
-private:
-    std::function<QString()> m_source;
-    Take m_take;
+    // The yearly export of the archive open in the deadline window.
+    EsportaScadenze(ExportSetup setup, QWidget* parent);
+    // A filtered export: the archive at the path that source gives when the grid is filled, the
+    // cards that take accepts, sorted by the code.
+    EsportaScadenze(ExportSetup setup, std::function<QString()> source, ExportFilter take, QWidget* parent);
 };
 
 // The calendar date of the deadline window's start panel (today when the window is absent).

@@ -28,8 +28,7 @@ ExportSetup Setup()
 }  // namespace
 
 TfrmExpScadenzario::TfrmExpScadenzario(QWidget* parent)
-    : EsportaScadenze(Setup(), [] { return frmScadenzario ? frmScadenzario->archivePath() : QString(); }, nullptr,
-                      parent)
+    : EsportaScadenze(Setup(), parent)
 {
     setObjectName(QStringLiteral("frmExpScadenzario"));
 }

@@ -70,7 +70,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget* parent) : StandingWindow(parent)
     f.mode = QStringLiteral("scadenzario");
     f.attachments = false;
     CardWindowSetup& s = f.card;
-    s.archive = DeadlineArchive([this] { return archivePath(); });
+    s.archive = OpenYearArchive();
     s.bindings = {
         {"Giorno", txtGiorno},          {"Mese", txtMese},
         {"Anno", lblAnno, nullptr, true}, {"DataScadenza", lblData, nullptr, true},
@@ -370,6 +370,11 @@ void TfrmScadenzario::cmdEsportaClick() { openModal<TfrmExpScadenzario>(this); }
 void TfrmScadenzario::btnOKClick() { openModal<TfrmExpImminenti>(this); }
 void TfrmScadenzario::btnGiornoClick() { openModal<TfrmExpGiornaliere>(this); }
 void TfrmScadenzario::btnMeseClick() { openModal<TfrmExpMensili>(this); }
+
+ArchiveDescription OpenYearArchive()
+{
+    return DeadlineArchive([] { return frmScadenzario ? frmScadenzario->archivePath() : QString(); });
+}
 
 void RegisterDeadlineWindows()
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/archive.h"
 #include "common/record.h"
 #include "common/ui/StandingWindow.h"
 
@@ -135,6 +136,9 @@ private:
 };
 
 extern TfrmScadenzario* frmScadenzario;
+
+// The archive of the year opened in the deadline window (its lblFile), at each use.
+ArchiveDescription OpenYearArchive();
 
 // Registers the deadline card under its caller modes "scadenzario" and "Scadenzario".
 void RegisterDeadlineWindows();

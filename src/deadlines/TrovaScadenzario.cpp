@@ -1,5 +1,6 @@
 #include "deadlines/TrovaScadenzario.h"
 #include "common/archive.h"
+#include "common/ui/CardRegistry.h"
 #include "deadlines/Scadenzario.h"
 #include "deadlines/Scadenze.h"
 #include <QLabel>
@@ -11,7 +12,8 @@ ListWindowSetup Setup()
 {
     ListWindowSetup s;
     s.caption = QStringLiteral(" Trova scadenze manutenzioni in archivio");
-    s.archive = DeadlineArchive([] { return frmScadenzario ? frmScadenzario->archivePath() : QString(); });
+    s.archive = OpenYearArchive();
+    s.findKey = &UltimaChiave;
     s.printTitle = QStringLiteral("Riepilogo scadenze manutenzioni");
     s.criteria = {
         {"txtData", QStringLiteral("Data scadenza (gg/mm/aaaa):"), "DataScadenza"},
@@ -36,11 +38,6 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent) : ListWindow(Setup()
     lblTrovate->setText(countText(0));
 }
 
-CardArchive TfrmTrovaScadenzario::archive() const
-{
-    return Scadenze::YearArchive(frmScadenzario ? frmScadenzario->archivePath() : QString());
-}
-
 QString TfrmTrovaScadenzario::listLine(const CardRecord& r) const { return Scadenze::Line(r); }
 
 QString TfrmTrovaScadenzario::countText(int items) const
@@ -50,7 +47,5 @@ QString TfrmTrovaScadenzario::countText(int items) const
 
 void TfrmTrovaScadenzario::pick(const QString& mode, const CardRecord& r, int number)
 {
-    if (mode == QLatin1String("Scadenzario") && frmScadenzario) frmScadenzario->loadCard(r, number);
+    if (mode == QLatin1String("Scadenzario")) LoadCardByMode(mode, r, number);
 }
-
-QString& TfrmTrovaScadenzario::lastKey() { return UltimaChiave; }

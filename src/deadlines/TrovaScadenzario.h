@@ -9,9 +9,7 @@ public:
     explicit TfrmTrovaScadenzario(QWidget* parent = nullptr);
 
 protected:
-    CardArchive archive() const override;
     QString listLine(const CardRecord& r) const override;
     QString countText(int items) const override;
     void pick(const QString& mode, const CardRecord& r, int number) override;
-    QString& lastKey() override;
 };

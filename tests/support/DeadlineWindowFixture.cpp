@@ -1,15 +1,11 @@
 #include "DeadlineWindowFixture.h"
 #include "common/SoundPlayer.h"
 #include "common/archive.h"
-#include "deadlines/Scadenzario.h"
-#include "deadlines/Scadenze.h"
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 void DeadlineWindowFixture::SetUp()
 {
-    // The window plays its alarm as it is shown.
     SoundPlayer::setHandler([this](const QString& path) { sounds << path; });
     CardWindowFixture::SetUp();
 }
@@ -20,22 +16,20 @@ void DeadlineWindowFixture::TearDown()
     SoundPlayer::setHandler(nullptr);
 }
 
+namespace {
+CardArchive Year(const QString& year) { return CardArchive::atPath(DeadlineArchivePath(year), ScadenzaLayout()); }
+}  // namespace
+
 int DeadlineWindowFixture::addCard(const QString& year, const std::map<QString, QString>& values)
 {
     CardRecord r(ScadenzaLayout());
     for (const auto& [f, v] : values) r.setValue(f, v);
-    return Scadenze::YearArchive(DeadlineArchivePath(year)).append(r);
+    return Year(year).append(r);
 }
 
-CardRecord DeadlineWindowFixture::card(const QString& year, int number)
-{
-    return Scadenze::YearArchive(DeadlineArchivePath(year)).read(number);
-}
+CardRecord DeadlineWindowFixture::card(const QString& year, int number) { return Year(year).read(number); }
 
-int DeadlineWindowFixture::cardCount(const QString& year)
-{
-    return Scadenze::YearArchive(DeadlineArchivePath(year)).count();
-}
+int DeadlineWindowFixture::cardCount(const QString& year) { return Year(year).count(); }
 
 void DeadlineWindowFixture::openYear(const QString& year)
 {

@@ -7,7 +7,7 @@
 class CardRecord;
 
 // A fresh deadline window, shown on its start panel, active and reachable through frmScadenzario,
-// in a temporary program folder with the clock at 05/03/2024.
+// in a temporary program folder with the clock at 05/03/2024; sounds are noted, never played.
 class DeadlineWindowFixture : public CardWindowFixture<TfrmScadenzario, &frmScadenzario> {
 protected:
     void SetUp() override;
@@ -19,5 +19,6 @@ protected:
     int cardCount(const QString& year);
     // Types year and presses Apri.
     void openYear(const QString& year);
+
     QStringList sounds;  // every sound file the window played
 };
