@@ -25,6 +25,15 @@ char ToCp1252Char(QChar c)
     return '?';
 }
 
+bool FitsCp1252(QChar c) { return c == u'?' || ToCp1252Char(c) != '?'; }
+
+bool FitsCp1252(QStringView s)
+{
+    for (QChar c : s)
+        if (!FitsCp1252(c)) return false;
+    return true;
+}
+
 QByteArray ToCp1252(const QString& s)
 {
     QByteArray out;

@@ -9,4 +9,7 @@ QByteArray ToCp1252(const QString& s);
 QString FromCp1252(const char* data, int size);
 inline QString FromCp1252(const QByteArray& b) { return FromCp1252(b.constData(), int(b.size())); }
 char ToCp1252Char(QChar c);
+// Whether the code page holds the character, or every character of the text.
+bool FitsCp1252(QChar c);
+bool FitsCp1252(QStringView s);
 QChar FromCp1252Char(unsigned char b);

@@ -1,7 +1,10 @@
 #include "validators/AllegaCartella.h"
 #include "common/errors.h"
 #include "common/ui/WindowFrame.h"
+#include "common/cp1252.h"
 #include "common/text.h"
+#include "common/ui/FieldConventions.h"
+#include "common/ui/Msg.h"
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
@@ -135,6 +138,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
     txtDesc01 = descs[0];
     txtDesc02 = descs[1];
     txtDesc03 = descs[2];
+    for (QLineEdit* d : descs) RefuseUnstorableText(d);
     imgCancella01 = cancella[0];
     imgCancella02 = cancella[1];
     imgCancella03 = cancella[2];
@@ -187,7 +191,16 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
         file->setText(QString());
         return;
     }
-    if (!path.isEmpty()) SetFieldText(file, path);
+    if (path.isEmpty()) return;
+    // The archive holds Windows-1252 only: any other character would make the stored path point
+    // nowhere.
+    if (!FitsCp1252(path)) {
+        Msg::plain(QStringLiteral("Attenzione: il percorso del file scelto contiene caratteri che non possono "
+                                  "essere memorizzati in archivio.\r\n\r\nRinominare il file o la cartella "
+                                  "che lo contiene, oppure sceglierne un altro."));
+        return;
+    }
+    SetFieldText(file, path);
 }
 
 void TfrmAllegaCartella::btnApriClick(int slot)

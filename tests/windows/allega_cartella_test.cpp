@@ -240,6 +240,34 @@ TEST_F(AllegaCartella, BrowseAndOpen)
     });
 }
 
+// A chosen path that the archive could not store is refused with a message: the slot keeps its
+// path. A description refuses such characters as they are typed.
+TEST_F(AllegaCartella, PathThatCannotBeStoredIsRefusedAndTheSlotKept)
+{
+    QString answer;
+    TfrmAllegaCartella::setFileChooser([&](QWidget*, const QString&, const QString&) { return answer; });
+    setLabels(frmFornitori, {"/old/a.pdf", "Contratto", "", "", "", ""});
+    open(frmFornitori, QStringLiteral("fornitori"), [&](TfrmAllegaCartella* d) {
+        for (const char* path : {"/home/Łódź/foto.jpg", "/home/officina/東京.pdf", "/foto \xF0\x9F\x9A\x97.png"}) {
+            answer = QString::fromUtf8(path);
+            messages.clear();
+            QTest::mouseClick(d->btnSfoglia01, Qt::LeftButton);
+            ASSERT_EQ(messages.size(), 1u) << path;
+            EXPECT_EQ(messages[0].kind, Msg::Kind::Plain);
+            EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Attenzione:"))) << messages[0].text.toStdString();
+            EXPECT_EQ(d->txtFile01->text(), "/old/a.pdf");
+        }
+        messages.clear();
+        answer = QString::fromUtf8("/home/officina/Città/preventivo €.pdf");  // Windows-1252 passes
+        QTest::mouseClick(d->btnSfoglia01, Qt::LeftButton);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(d->txtFile01->text(), answer);
+
+        d->txtDesc01->insert(QString::fromUtf8(" Łódź"));
+        EXPECT_EQ(d->txtDesc01->text(), "Contratto");
+    });
+}
+
 TEST_F(AllegaCartella, ValuesLongerThanTheRecordSurviveInDialogAndCard)
 {
     const QString path = QStringLiteral("/") + QString(300, QLatin1Char('p'));

@@ -26,11 +26,12 @@ CardWindow::CardWindow(QObject* owner, CardWindowSetup setup) : QObject(owner), 
         if (b.property && b.control->metaObject()->indexOfProperty(b.property) < 0)
             throw std::logic_error(std::string("no property ") + b.property + " for " + b.field);
         m_fieldIndex.push_back(i);
-        // Edits refuse input longer than the field's capacity.
+        // Edits refuse input longer than the field's capacity, or that it cannot hold.
         if (auto* e = qobject_cast<QLineEdit*>(b.control))
             e->setMaxLength(layout().capacity(i));
         else if (auto* c = qobject_cast<QComboBox*>(b.control); c && c->lineEdit())
             c->lineEdit()->setMaxLength(layout().capacity(i));
+        RefuseUnstorableText(b.control);
         // A field the user leaves shows the beginning of its text, as a loaded one does.
         if (!b.property) ShowTextStartOnExit(b.control);
     }

@@ -1,4 +1,5 @@
 #include "common/ui/FieldConventions.h"
+#include "common/cp1252.h"
 #include "common/text.h"
 #include "common/ui/FocusRect.h"
 #include "common/ui/PictureCommand.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QValidator>
 
 namespace {
 QLineEdit* editOf(QWidget* w)
@@ -31,6 +33,14 @@ void rewrite(QWidget* field, bool trim, bool upper)
     e->setText(t);
     e->setCursorPosition(qMin(cursor, int(t.size())));
 }
+
+// Refuses an edit that leaves a character the code page cannot hold. A text that came in some
+// other way stays editable: the line edit undoes only edits that turn a valid text invalid.
+class StorableTextValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override { return FitsCp1252(text) ? Acceptable : Invalid; }
+};
 
 bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -155,12 +165,20 @@ void InstallFieldConventions(const std::vector<FieldConvention>& table)
             c->setInsertPolicy(QComboBox::NoInsert);
             c->setCompleter(nullptr);
         }
+        RefuseUnstorableText(row.field);
         WithFocusRect(row.field, FocusRectName(row.field->objectName()));
         row.field->installEventFilter(new FieldFilter(row.field, row.next, row.rules, row.onExit));
     }
 }
 
 QWidget* FieldHolder(QWidget* field) { return field->parentWidget(); }
+
+void RefuseUnstorableText(QWidget* field)
+{
+    QLineEdit* e = editOf(field);
+    if (!e || dynamic_cast<const StorableTextValidator*>(e->validator())) return;
+    e->setValidator(new StorableTextValidator(e));
+}
 
 void InstallHints(QLabel* hintLine, const std::vector<CommandHint>& table)
 {

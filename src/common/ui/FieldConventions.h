@@ -45,6 +45,10 @@ struct FieldConvention {
 // rewriting on key release and on exit.
 void InstallFieldConventions(const std::vector<FieldConvention>& table);
 QWidget* FieldHolder(QWidget* field);
+// A card field (edit or combo edit) refuses every edit, typed, pasted or dropped, that would add
+// a character the archive's code page cannot hold; the text stays as it was. Installed on every
+// row above and on every edit that a card window binds to a field.
+void RefuseUnstorableText(QWidget* field);
 // The digit filter: digits, Backspace, Delete, Left and Right pass (with money, also ","), and
 // Tab where tabPasses.
 bool DigitKeyPasses(const QKeyEvent* k, bool money = false, bool tabPasses = true);
