@@ -56,6 +56,7 @@ void RegisterWindows()
     RegisterWarehouseWindows();
     RegisterFleetWindows();
     RegisterDeadlineWindows();
+    RegisterCustomerWindows();
 }
 
 void createWindows()

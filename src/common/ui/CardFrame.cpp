@@ -282,6 +282,7 @@ void CardFrame::buildLayout()
         g->setVerticalSpacing(0);
         h->addLayout(g, 1);
         for (const CardCell& c : sec.cells) g->addWidget(cell(c), c.row, c.column, c.rowSpan, c.columnSpan);
+        for (std::size_t i = 0; i < sec.columnStretch.size(); ++i) g->setColumnStretch(int(i), sec.columnStretch[i]);
         left->addWidget(frame);
         backgrounds << frame << pic;
     }

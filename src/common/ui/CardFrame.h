@@ -59,6 +59,7 @@ struct CardSection {
     const char* name;  // "panSezione01"
     QString glyph;     // lettering of its picture
     std::vector<CardCell> cells;
+    std::vector<int> columnStretch = {};  // stretch factor of each grid column; none: Qt shares the width
 };
 
 // A piece of a card-sheet value: a record field's trimmed text as it stands on screen, or a
