@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -456,4 +457,33 @@ TEST_F(ClientiWindow, HintsFollowThePointer)
         QCoreApplication::sendEvent(control, &e);
         EXPECT_EQ(w->frame()->panInfo->text(), QString::fromUtf8(hint));
     }
+}
+
+TEST_F(ClientiWindow, ReturnWalksTheRecordOrderAndTabStopsAtTheCheckBox)
+{
+    edit("txtCliente")->setFocus();
+    for (int i = 1; i <= 29; ++i) {
+        const char* expected = kFields[i % 29].control;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), w->findChild<QWidget*>(expected)) << "after " << kFields[i - 1].control;
+    }
+    edit("txtQuestioni")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), chk());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), edit("txtNote"));
+}
+
+TEST_F(ClientiWindow, AnArchiveThatCannotBeOpenedGivesTheErrorBox)
+{
+    ASSERT_TRUE(QDir().mkdir(filePath("Clienti.pro")));
+    edit("txtCliente")->setText("Rossi");
+    click("cmdSalva");
+    click("cmdPrimo");
+    ASSERT_EQ(messages.size(), 2u);
+    for (const ShownMessage& m : messages) {
+        EXPECT_EQ(m.kind, Msg::Kind::Error);
+        EXPECT_EQ(m.text, kAccessError);
+    }
+    EXPECT_EQ(position(), "");
 }
