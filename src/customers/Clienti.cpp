@@ -256,6 +256,7 @@ TfrmClienti::TfrmClienti(QWidget* parent) : StandingWindow(parent)
 
     m_frame = new CardFrame(CardPanel(this), std::move(f));
     m_card = m_frame->card();
+    m_frame->takeControls(*this, {});
 
     const std::pair<QPushButton*, void (TfrmClienti::*)()> buttons[] = {
         {btnEmail, &TfrmClienti::btnEmailClick},         {btnCodFisc, &TfrmClienti::btnCodFiscClick},

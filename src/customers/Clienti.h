@@ -1,8 +1,7 @@
 #pragma once
+#include "common/ui/CardFrame.h"
 #include "common/ui/StandingWindow.h"
 
-class CardFrame;
-class CardWindow;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -10,7 +9,8 @@ class QPushButton;
 // The customer card window over "Clienti.pro", one customer and one of the customer's vehicles
 // per card. The customer search and the recontact list load cards into it through the caller
 // mode "clienti"; the vehicle search writes the six vehicle fields the same way.
-class TfrmClienti : public StandingWindow {
+// The frame's hint line, position, attachment labels and arrows are the window's own controls.
+class TfrmClienti : public StandingWindow, public CardFrameControls {
     Q_OBJECT
 public:
     explicit TfrmClienti(QWidget* parent = nullptr);

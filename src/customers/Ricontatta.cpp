@@ -1,21 +1,12 @@
 #include "customers/Ricontatta.h"
 #include "common/archive.h"
-#include "common/listline.h"
 #include "common/record.h"
 #include "common/text.h"
 #include "common/ui/CardRegistry.h"
+#include "customers/TrovaClienti.h"
 
 namespace {
 QString UltimaChiave;
-
-const ListLineFormat& RecontactLine()
-{
-    static const ListLineFormat format(ClienteLayout(),
-        {LineColumn("Cliente", 30), LineSeparator(QStringLiteral("  Tel. ")), LineColumn("Recapito", 20),
-         LineSeparator(QStringLiteral("  ")), LineColumn("Marca", 20), LineSeparator(QStringLiteral("  Targa: ")),
-         LineColumn("Targa", 10), LineSeparator(QStringLiteral("  ")), LineLast("Questioni")});
-    return format;
-}
 
 ListWindowSetup Setup()
 {
@@ -34,7 +25,7 @@ TfrmRicontatta::TfrmRicontatta(QWidget* parent) : ListWindow(Setup(), parent)
     setObjectName(QStringLiteral("frmRicontatta"));
 }
 
-QString TfrmRicontatta::Line(const CardRecord& r) { return RecontactLine().build(r); }
+QString TfrmRicontatta::Line(const CardRecord& r) { return CustomerListLine(r, true); }
 
 void TfrmRicontatta::pick(const QString&, const CardRecord& r, int number)
 {

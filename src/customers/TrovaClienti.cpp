@@ -10,13 +10,12 @@
 namespace {
 QString UltimaChiave;
 
-const ListLineFormat& CustomerLine()
+ListLineFormat CustomerLine(const char* last)
 {
-    static const ListLineFormat format(ClienteLayout(),
+    return ListLineFormat(ClienteLayout(),
         {LineColumn("Cliente", 30), LineSeparator(QStringLiteral("  Tel. ")), LineColumn("Recapito", 20),
          LineSeparator(QStringLiteral("  ")), LineColumn("Marca", 20), LineSeparator(QStringLiteral("  Targa: ")),
-         LineColumn("Targa", 10), LineSeparator(QStringLiteral("  ")), LineLast("Note")});
-    return format;
+         LineColumn("Targa", 10), LineSeparator(QStringLiteral("  ")), LineLast(last)});
 }
 
 ListWindowSetup Setup()
@@ -48,7 +47,13 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget* parent) : ListWindow(Setup(), parent
     setObjectName(QStringLiteral("frmTrovaClienti"));
 }
 
-QString TfrmTrovaClienti::Line(const CardRecord& r) { return CustomerLine().build(r); }
+QString TfrmTrovaClienti::Line(const CardRecord& r) { return CustomerListLine(r, false); }
+
+QString CustomerListLine(const CardRecord& r, bool pendingIssues)
+{
+    static const ListLineFormat notes = CustomerLine("Note"), issues = CustomerLine("Questioni");
+    return (pendingIssues ? issues : notes).build(r);
+}
 
 QString TfrmTrovaClienti::countText(int items) const
 {

@@ -21,5 +21,9 @@ protected:
     void pick(const QString& mode, const CardRecord& r, int number) override;
 };
 
+// The line of a customer card in the customer lists: name, contact, vehicle and plate in columns,
+// then the notes, or the pending issues in the recontact list.
+QString CustomerListLine(const CardRecord& r, bool pendingIssues);
+
 // Shows the customer search modally over parent with mode in its lblMemory.
 void OpenCustomerSearch(QWidget* parent, const QString& mode);

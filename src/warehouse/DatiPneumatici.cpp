@@ -110,6 +110,9 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* parent) : QDialog(parent)
     g->addLayout(buttons, line, 0, 1, 4);
     g->setColumnStretch(1, 1);
 
+    // A field the user leaves shows the beginning of its text.
+    for (QWidget* f : {static_cast<QWidget*>(txtMarca), static_cast<QWidget*>(txtModello)}) ShowTextStartOnExit(f);
+
     const QList<QWidget*> order = {txtMarca, txtModello, txtConsumo, txtAderenza, txtRumore, txtOnde, btnApplica, btnAnnulla};
     for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 
@@ -131,8 +134,8 @@ void TfrmDatiPneumatici::showEvent(QShowEvent* e)
 void TfrmDatiPneumatici::btnApplicaClick()
 {
     if (frmMagazzino) {
-        frmMagazzino->txtMarca->setText(Trim(txtMarca->text()));
-        frmMagazzino->txtModello->setText(Trim(txtModello->text()));
+        SetFieldText(frmMagazzino->txtMarca, Trim(txtMarca->text()));
+        SetFieldText(frmMagazzino->txtModello, Trim(txtModello->text()));
         frmMagazzino->memConsumo->setText(Trim(ComboText(txtConsumo)));
         frmMagazzino->memAderenza->setText(Trim(ComboText(txtAderenza)));
         frmMagazzino->memRumore->setText(Trim(txtRumore->text()));
@@ -147,11 +150,11 @@ void OpenDatiPneumatici(QWidget* owner)
 {
     TfrmDatiPneumatici dialog(owner);
     if (frmMagazzino) {
-        dialog.txtMarca->setText(Trim(frmMagazzino->txtMarca->text()));
-        dialog.txtModello->setText(Trim(frmMagazzino->txtModello->text()));
+        SetFieldText(dialog.txtMarca, Trim(frmMagazzino->txtMarca->text()));
+        SetFieldText(dialog.txtModello, Trim(frmMagazzino->txtModello->text()));
         SetFieldText(dialog.txtConsumo, Trim(frmMagazzino->memConsumo->text()));
         SetFieldText(dialog.txtAderenza, Trim(frmMagazzino->memAderenza->text()));
-        dialog.txtRumore->setText(Trim(frmMagazzino->memRumore->text()));
+        SetFieldText(dialog.txtRumore, Trim(frmMagazzino->memRumore->text()));
         SetFieldText(dialog.txtOnde, Trim(frmMagazzino->memOnde->text()));
     }
     runModal(&dialog);

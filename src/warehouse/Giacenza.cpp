@@ -141,7 +141,7 @@ void TfrmGiacenza::btnTotaleClick() { total(); }
 void TfrmGiacenza::btnAggiornaClick()
 {
     // A total that fails leaves the card's stock alone.
-    if (total() && frmMagazzino) frmMagazzino->txtGiacenza->setText(Trim(txtTotale->text()));
+    if (total() && frmMagazzino) SetFieldText(frmMagazzino->txtGiacenza, Trim(txtTotale->text()));
     accept();
 }
 

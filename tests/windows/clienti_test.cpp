@@ -1,3 +1,4 @@
+#include "CardWindowFixture.h"
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/ui/CardFrame.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,30 +68,12 @@ const struct {
     {"txtNote", "Note:", "Note", 250},
 };
 
-class ClientiWindow : public ProgramFixture {
+class ClientiWindow : public CardWindowFixture<TfrmClienti, &frmClienti> {
 protected:
-    void SetUp() override
-    {
-        ProgramFixture::SetUp();
-        m_saved = frmClienti;
-        w = new TfrmClienti;
-        frmClienti = w;
-        RegisterCustomerWindows();
-        w->show();
-        QApplication::setActiveWindow(w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    void TearDown() override
-    {
-        frmClienti = m_saved;
-        delete w;
-        ProgramFixture::TearDown();
-    }
-
     QLineEdit* edit(const char* name) const { return w->findChild<QLineEdit*>(name); }
     QComboBox* combo(const char* name) const { return w->findChild<QComboBox*>(name); }
     QCheckBox* chk() const { return w->findChild<QCheckBox*>("chkRicontatta"); }
-    QString position() const { return w->frame()->lblPosizione->text(); }
+    QString position() const { return w->lblPosizione->text(); }
     // The text of a field control, edit or combo.
     QString text(const char* name) const { return edit(name) ? edit(name)->text() : combo(name)->currentText(); }
     void setText(const char* name, const QString& t) const
@@ -108,11 +92,6 @@ protected:
         return CardArchive("Clienti.pro", ClienteLayout()).append(r);
     }
     CardRecord record(int number) const { return CardArchive("Clienti.pro", ClienteLayout()).read(number); }
-
-    TfrmClienti* w = nullptr;
-
-private:
-    TfrmClienti* m_saved = nullptr;
 };
 }  // namespace
 
@@ -187,8 +166,7 @@ TEST_F(ClientiWindow, ShowingKeepsTheProvinceSelectionNewClearsIt)
         QComboBox* c = combo(name);
         c->setCurrentIndex(c->findText("MI"));
         edit("txtCliente")->setText("Rossi");
-        w->hide();
-        w->show();
+        reshow();
         EXPECT_EQ(c->currentIndex(), c->findText("MI"));
         EXPECT_EQ(c->currentText(), "");
         EXPECT_EQ(edit("txtCliente")->text(), "");
@@ -217,7 +195,7 @@ TEST_F(ClientiWindow, SaveWritesTheRecordAtItsOffsetsWithoutRewritingTheControls
     setText("txtCliente", "  Rossi Mario  ");
     setText("txtMarca", QString::fromUtf8("Citroën C3"));
     chk()->setChecked(true);
-    w->frame()->lblDesc03->setText(" ultima descrizione ");
+    w->lblDesc03->setText(" ultima descrizione ");
     click("cmdSalva");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, Msg::Kind::Information);
@@ -331,8 +309,8 @@ TEST_F(ClientiWindow, SearchAndRecontactListLoadTheWholeCardSoThatSaveOverwrites
     EXPECT_EQ(edit("txtRecapito")->cursorPosition(), 0);  // a long value shows its start
     EXPECT_EQ(combo("txtProvRes")->lineEdit()->cursorPosition(), 0);
     EXPECT_TRUE(chk()->isChecked());
-    EXPECT_EQ(w->frame()->lblFile01->text(), "/tmp/patente.pdf");
-    EXPECT_EQ(w->frame()->lblDesc03->text(), "patente");
+    EXPECT_EQ(w->lblFile01->text(), "/tmp/patente.pdf");
+    EXPECT_EQ(w->lblDesc03->text(), "patente");
     EXPECT_EQ(position(), "2");
 
     setText("txtNote", "nota cambiata");
@@ -415,7 +393,7 @@ TEST_F(ClientiWindow, CommandsOpenTheirWindowsWithTheFieldsTrimmed)
     setText("txtEmail", "mario@rossi.it");
     setText("txtCodFisc", "01234567890");
     setText("txtCarta", "4111");
-    w->frame()->lblFile02->setText(" /tmp/b.pdf ");
+    w->lblFile02->setText(" /tmp/b.pdf ");
     QStringList shown;
     QString helpTitle, helpText;
     setModalHandler([&](QDialog* d) {
@@ -454,6 +432,35 @@ TEST_F(ClientiWindow, HintsFollowThePointer)
     for (const auto& [control, hint] : hints) {
         QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QCoreApplication::sendEvent(control, &e);
-        EXPECT_EQ(w->frame()->panInfo->text(), QString::fromUtf8(hint));
+        EXPECT_EQ(w->panInfo->text(), QString::fromUtf8(hint));
     }
+}
+
+TEST_F(ClientiWindow, ReturnWalksTheRecordOrderAndTabStopsAtTheCheckBox)
+{
+    edit("txtCliente")->setFocus();
+    for (int i = 1; i <= 29; ++i) {
+        const char* expected = kFields[i % 29].control;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), w->findChild<QWidget*>(expected)) << "after " << kFields[i - 1].control;
+    }
+    edit("txtQuestioni")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), chk());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), edit("txtNote"));
+}
+
+TEST_F(ClientiWindow, AnArchiveThatCannotBeOpenedGivesTheErrorBox)
+{
+    ASSERT_TRUE(QDir().mkdir(filePath("Clienti.pro")));
+    edit("txtCliente")->setText("Rossi");
+    click("cmdSalva");
+    click("cmdPrimo");
+    ASSERT_EQ(messages.size(), 2u);
+    for (const ShownMessage& m : messages) {
+        EXPECT_EQ(m.kind, Msg::Kind::Error);
+        EXPECT_EQ(m.text, kAccessError);
+    }
+    EXPECT_EQ(position(), "");
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <map>
 
@@ -130,6 +131,23 @@ TEST_F(ListWindowTest, SearchListsMatchingCardsSortedInCourierAndSwitchesPanels)
     EXPECT_EQ(item->foreground().color(), QColor(0, 0, 0, 255));
     EXPECT_EQ(item->sizeHint().width(), 1400);
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ListWindowTest, ALineLongerThanTheUsualWidthCanBeScrolledToItsEnd)
+{
+    addCard({{"Ditta", "Breve"}, {"Note", "corta"}});
+    addCard({{"Ditta", "Lunga"}, {"Note", QString("nota lunga ").repeated(22).trimmed()}});
+    TestSearch w;
+    w.resize(800, 500);
+    search(w, "");
+    QListWidget* list = w.lstRecords;
+    ASSERT_EQ(list->count(), 2);
+    const QListWidgetItem* longItem = list->item(1);
+    ASSERT_TRUE(longItem->text().startsWith("Lunga"));
+    const int textWidth = QFontMetrics(longItem->font()).horizontalAdvance(longItem->text());
+    for (int i = 0; i < list->count(); ++i) EXPECT_GE(list->item(i)->sizeHint().width(), textWidth);
+    QTest::qWait(0);
+    EXPECT_GE(list->horizontalScrollBar()->maximum() + list->viewport()->width(), textWidth);
 }
 
 TEST_F(ListWindowTest, ReturnCyclesThroughTheCriteriaAndFocusRectanglesFollow)

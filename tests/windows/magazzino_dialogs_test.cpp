@@ -165,3 +165,19 @@ TEST_F(MagazzinoDialogs, TyreDialogKeepsItsClassesAndWritesBackOnApplyOnly)
     EXPECT_EQ(saved.value("Rumore"), "72");
     EXPECT_EQ(saved.value("Marca"), "Michelin");
 }
+
+TEST_F(MagazzinoDialogs, TyreDialogShowsTheStartOfLongNamesBothWays)
+{
+    const QString model = QStringLiteral("Modello con una denominazione molto lunga ").repeated(3).trimmed();
+    w->txtModello->setText(model);
+    withDialog<TfrmDatiPneumatici>(w->btnPneumatici, [&](TfrmDatiPneumatici* d) {
+        EXPECT_EQ(d->txtModello->cursorPosition(), 0);
+        d->txtModello->setFocus(Qt::TabFocusReason);
+        d->txtModello->end(false);
+        QTest::keyClick(d->txtModello, Qt::Key_Return);
+        EXPECT_EQ(d->txtModello->cursorPosition(), 0);
+        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+    });
+    EXPECT_EQ(w->txtModello->text(), model);
+    EXPECT_EQ(w->txtModello->cursorPosition(), 0);
+}

@@ -1,8 +1,12 @@
+#include "PdfRead.h"
 #include "StandInCard.h"
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "customers/Ricontatta.h"
+#include "common/ui/Modal.h"
 #include "customers/TrovaClienti.h"
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,4 +198,38 @@ TEST_F(CustomerLists, FleetModeWritesOnlyTheOwnerOfTheVehicleCard)
         EXPECT_EQ(vehicle.text(l.fieldName(i)), it == owner.end() ? before[i] : it->second) << name.toStdString();
     }
     EXPECT_EQ(vehicle.position()->text(), "7");
+}
+
+TEST_F(CustomerLists, PrintGivesTheListSummaryWithItsTitle)
+{
+    addCard({{"Cliente", "Zeta Gomme"}, {"DaRicontattare", "Sì"}, {"Questioni", "reso in sospeso"}, {"Note", "nota zeta"}});
+    addCard({{"Cliente", "Alfa Ricambi"}, {"Note", "nota alfa"}});
+    const QString pdf = filePath("riepilogo.pdf");
+    setModalHandler([&](QDialog* d) {
+        auto* dialog = qobject_cast<QPrintDialog*>(d);
+        ASSERT_NE(dialog, nullptr);
+        QObject::connect(dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), [&](QPrinter* p) {
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(pdf);
+        });
+        dialog->accept();
+    });
+    {
+        TfrmTrovaClienti s;
+        search(s, {});
+        QTest::mouseClick(s.btnStampa, Qt::LeftButton);
+    }
+    QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains("Riepilogo Clienti")) << qPrintable(text);
+    EXPECT_FALSE(text.contains("da ricontattare")) << qPrintable(text);
+    EXPECT_LT(text.indexOf("Alfa Ricambi"), text.indexOf("Zeta Gomme"));
+    EXPECT_TRUE(text.contains("nota alfa")) << qPrintable(text);
+
+    TfrmRicontatta l;
+    l.show();
+    QTest::mouseClick(l.btnStampa, Qt::LeftButton);
+    text = PdfText(pdf);
+    EXPECT_TRUE(text.contains("Riepilogo Clienti da ricontattare")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("reso in sospeso")) << qPrintable(text);
+    EXPECT_FALSE(text.contains("Alfa Ricambi")) << qPrintable(text);
 }

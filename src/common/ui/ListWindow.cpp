@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 const QString kEmptyList = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
@@ -33,6 +34,8 @@ QStringList FindNextInstructions()
 
 namespace {
 const int kItemWidth = 1400;
+// Room either side of an item's text.
+const int kItemMargin = 4;
 // Characters of the last column that the window opens wide enough to show after its start.
 const int kLastColumnShown = 60;
 const QSize kDesignSize(862, 560);
@@ -361,7 +364,15 @@ void ShowListLines(QListWidget* list, QStringList lines, int pointSize)
     SortListLines(lines);
     const QFont font(QStringLiteral("Courier New"), pointSize);
     const QBrush black(QColor(0, 0, 0, 255));
-    const QSize size(kItemWidth, QFontMetrics(font).height() + 4);
+    // The list scrolls as far as its items are wide: a line longer than the usual width (a long
+    // note, a long value) widens every item, so that its end can be scrolled into view. The font
+    // is fixed-pitch, so the line with the most characters is the widest.
+    const QFontMetrics metrics(font);
+    const QString* longest = nullptr;
+    for (const QString& line : lines)
+        if (!longest || line.size() > longest->size()) longest = &line;
+    const int width = longest ? std::max(kItemWidth, metrics.horizontalAdvance(*longest) + 2 * kItemMargin) : kItemWidth;
+    const QSize size(width, metrics.height() + 4);
     list->setUpdatesEnabled(false);
     list->clear();
     for (QString& line : lines) {
