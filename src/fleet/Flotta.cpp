@@ -231,14 +231,7 @@ TfrmFlotta::TfrmFlotta(QWidget* parent) : StandingWindow(parent)
 
     m_frame = new CardFrame(panContainer, std::move(f));
     m_card = m_frame->card();
-    lblPosizione = m_frame->lblPosizione;
-    panInfo = m_frame->panInfo;
-    lblFile01 = m_frame->lblFile01;
-    lblFile02 = m_frame->lblFile02;
-    lblFile03 = m_frame->lblFile03;
-    lblDesc01 = m_frame->lblDesc01;
-    lblDesc02 = m_frame->lblDesc02;
-    lblDesc03 = m_frame->lblDesc03;
+    m_frame->takeControls(*this, {});
 
     connect(btnCodFisc, &QPushButton::clicked, this, &TfrmFlotta::btnCodFiscClick);
     connect(impAutomezzo, &QPushButton::clicked, this, &TfrmFlotta::impAutomezzoClick);

@@ -1,10 +1,7 @@
 #pragma once
-#include "common/record.h"
+#include "common/ui/CardFrame.h"
 #include "common/ui/StandingWindow.h"
 
-class CardFrame;
-class CardWindow;
-class PictureCommand;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -12,8 +9,9 @@ class QLineEdit;
 class QPushButton;
 
 // The vehicle card window over "Flotta_Automezzi.pro". Other windows reach its fields through
-// the caller mode "flotta" and the record field names.
-class TfrmFlotta : public StandingWindow {
+// the caller mode "flotta" and the record field names. The frame's hint line, position,
+// attachment labels and arrows are the window's own controls.
+class TfrmFlotta : public StandingWindow, public CardFrameControls {
     Q_OBJECT
 public:
     explicit TfrmFlotta(QWidget* parent = nullptr);
@@ -57,15 +55,6 @@ public:
     QPushButton* impAutomezzo;
     QPushButton* btnCodFisc;
 
-    // The frame's own controls.
-    QLabel* lblPosizione;
-    QLabel* panInfo;
-    QLabel* lblFile01;
-    QLabel* lblFile02;
-    QLabel* lblFile03;
-    QLabel* lblDesc01;
-    QLabel* lblDesc02;
-    QLabel* lblDesc03;
     QWidget* panContainer;
 
     static const QStringList kVeicoli;       // the 19 vehicle types

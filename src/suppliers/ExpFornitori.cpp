@@ -15,19 +15,6 @@ const HelpText& kHelp = RegisterHelp(GuideChapter::Suppliers, 2,
         QStringLiteral("A questo punto è possibile salvare il file in qualsiasi cartella del proprio disco, "
                        "assegnandogli un nome qualsiasi."),
     });
-
-ExportSetup Spec()
-{
-    ExportSetup s;
-    s.caption = QStringLiteral(" Esporta archivio Fornitori in Microsoft Excel");
-    s.fileName = QStringLiteral("Fornitori.xls");
-    s.worksheet = QStringLiteral("Riepilogo Fornitori");
-    s.columns = TfrmExpFornitori::Columns();
-    s.archive = SupplierArchive();
-    s.helpTitle = kHelp.title;
-    s.helpParagraphs = kHelp.paragraphs;
-    return s;
-}
 }  // namespace
 
 std::vector<ExportColumn> TfrmExpFornitori::Columns()
@@ -68,7 +55,11 @@ std::vector<ExportColumn> TfrmExpFornitori::Columns()
     };
 }
 
-TfrmExpFornitori::TfrmExpFornitori(QWidget* parent) : ExportWindow(Spec(), parent)
+TfrmExpFornitori::TfrmExpFornitori(QWidget* parent)
+    : ExportWindow(MakeExportSetup(QStringLiteral(" Esporta archivio Fornitori in Microsoft Excel"),
+                                   QStringLiteral("Fornitori.xls"), QStringLiteral("Riepilogo Fornitori"), Columns(),
+                                   kHelp, SupplierArchive()),
+                   parent)
 {
     setObjectName(QStringLiteral("frmExpFornitori"));
 }

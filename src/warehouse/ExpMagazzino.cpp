@@ -15,19 +15,6 @@ const HelpText& kHelp = RegisterHelp(GuideChapter::Warehouse, 2,
         QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un "
                        "nome qualsiasi."),
     });
-
-ExportSetup Spec()
-{
-    ExportSetup s;
-    s.caption = QStringLiteral(" Esporta archivio Magazzino Autoricambi in Microsoft Excel");
-    s.fileName = QStringLiteral("Magazzino.xls");
-    s.worksheet = QStringLiteral("Magazzino Autoricambi");
-    s.columns = TfrmExpMagazzino::Columns();
-    s.archive = ArticleArchive();
-    s.helpTitle = kHelp.title;
-    s.helpParagraphs = kHelp.paragraphs;
-    return s;
-}
 }  // namespace
 
 std::vector<ExportColumn> TfrmExpMagazzino::Columns()
@@ -67,7 +54,11 @@ std::vector<ExportColumn> TfrmExpMagazzino::Columns()
     };
 }
 
-TfrmExpMagazzino::TfrmExpMagazzino(QWidget* parent) : ExportWindow(Spec(), parent)
+TfrmExpMagazzino::TfrmExpMagazzino(QWidget* parent)
+    : ExportWindow(MakeExportSetup(QStringLiteral(" Esporta archivio Magazzino Autoricambi in Microsoft Excel"),
+                                   QStringLiteral("Magazzino.xls"), QStringLiteral("Magazzino Autoricambi"), Columns(),
+                                   kHelp, ArticleArchive()),
+                   parent)
 {
     setObjectName(QStringLiteral("frmExpMagazzino"));
 }

@@ -1,5 +1,6 @@
 #include "warehouse/Magazzino.h"
 #include "common/dates.h"
+#include "common/errors.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "common/ui/CardFrame.h"
@@ -179,7 +180,10 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent) : StandingWindow(parent)
 
     m_frame = new CardFrame(panel, std::move(f));
     m_card = m_frame->card();
-    takeFrameControls();
+    m_frame->takeControls(*this, {{&cmdNuovo, "cmdNuovo"}, {&cmdDuplica, "cmdDuplica"}, {&cmdFile, "cmdFile"},
+                                  {&cmdSalva, "cmdSalva"}, {&cmdTrova, "cmdTrova"}, {&cmdStampa, "cmdStampa"},
+                                  {&cmdPDF, "cmdPDF"}, {&cmdWeb, "cmdWeb"}, {&cmdSottoscorta, "cmdSottoscorta"},
+                                  {&cmdEsporta, "cmdEsporta"}, {&cmdGuida, "cmdGuida"}, {&cmdEsci, "cmdEsci"}});
 
     const std::pair<QPushButton*, void (TfrmMagazzino::*)()> buttons[] = {
         {btnAggiungi, &TfrmMagazzino::btnAggiungiClick}, {btnSottrai, &TfrmMagazzino::btnSottraiClick},
@@ -223,27 +227,6 @@ void TfrmMagazzino::buildControls()
         ClickOnReturn(*button);
     }
     for (QPushButton* b : {btnAggiungi, btnSottrai}) b->setFixedWidth(34);
-}
-
-// The frame's own controls under the names the other warehouse windows and the tests use.
-void TfrmMagazzino::takeFrameControls()
-{
-    const CardFrame& f = *m_frame;
-    lblPosizione = f.lblPosizione;
-    panInfo = f.panInfo;
-    lblFile01 = f.lblFile01;
-    lblFile02 = f.lblFile02;
-    lblFile03 = f.lblFile03;
-    lblDesc01 = f.lblDesc01;
-    lblDesc02 = f.lblDesc02;
-    lblDesc03 = f.lblDesc03;
-    for (auto [c, name] : std::initializer_list<std::pair<PictureCommand**, const char*>>{
-             {&cmdNuovo, "cmdNuovo"}, {&cmdDuplica, "cmdDuplica"}, {&cmdFile, "cmdFile"}, {&cmdSalva, "cmdSalva"},
-             {&cmdTrova, "cmdTrova"}, {&cmdStampa, "cmdStampa"}, {&cmdPDF, "cmdPDF"}, {&cmdWeb, "cmdWeb"},
-             {&cmdSottoscorta, "cmdSottoscorta"}, {&cmdEsporta, "cmdEsporta"}, {&cmdGuida, "cmdGuida"},
-             {&cmdEsci, "cmdEsci"}, {&cmdPrimo, "cmdPrimo"}, {&cmdIndietro, "cmdIndietro"},
-             {&cmdAvanti, "cmdAvanti"}, {&cmdUltimo, "cmdUltimo"}})
-        *c = f.command(name);
 }
 
 void TfrmMagazzino::showEvent(QShowEvent* e)
@@ -328,7 +311,7 @@ void TfrmMagazzino::cmdWebClick()
     try {
         TMisc::Open(QLatin1Char('"') + kWebSearchAddress + QString::fromLatin1(QUrl::toPercentEncoding(query))
                     + QLatin1Char('"'));
-    } catch (const std::exception&) {
+    } catch (const ProgramError&) {
         Msg::warning(kWebFailed);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/record.h"
 #include "common/report/Report.h"
+#include "common/ui/CardFrame.h"
 #include "common/ui/StandingWindow.h"
 
 class CardFrame;
@@ -13,7 +14,7 @@ struct PriceTexts;
 
 // The article card window over "Magazzino.pro". Its controls are public: the searches, the
 // stock and tyre dialogs, the supplier picker and the attachment dialog write into them.
-class TfrmMagazzino : public StandingWindow {
+class TfrmMagazzino : public StandingWindow, public CardFrameControls {
     Q_OBJECT
 public:
     explicit TfrmMagazzino(QWidget* parent = nullptr);
@@ -53,24 +54,16 @@ public:
     QLineEdit* txtPrezzo_con_Iva;
     QLineEdit* txtCollocazione;
     QLineEdit* txtNote;
-    // Hidden labels: tyre data, attachments, the folder pair.
+    // Hidden labels: tyre data and the folder pair (the attachment labels, lblPosizione,
+    // panInfo and the arrows come from the frame).
     QLabel* memConsumo;
     QLabel* memAderenza;
     QLabel* memRumore;
     QLabel* memOnde;
-    QLabel* lblFile01;
-    QLabel* lblFile02;
-    QLabel* lblFile03;
-    QLabel* lblDesc01;
-    QLabel* lblDesc02;
-    QLabel* lblDesc03;
     QLabel* lblCartella;
     QLabel* lblCartellaDesc;
 
-    QLabel* lblPosizione;
-    QLabel* panInfo;
-
-    // Command column, top to bottom, the arrows and the supplier import picture.
+    // Command column, top to bottom, and the supplier import picture.
     PictureCommand* cmdNuovo;
     PictureCommand* cmdDuplica;
     PictureCommand* cmdFile;
@@ -83,10 +76,6 @@ public:
     PictureCommand* cmdEsporta;
     PictureCommand* cmdGuida;
     PictureCommand* cmdEsci;
-    PictureCommand* cmdPrimo;
-    PictureCommand* cmdIndietro;
-    PictureCommand* cmdAvanti;
-    PictureCommand* cmdUltimo;
     PictureCommand* impFornitore;
     // Buttons beside the fields.
     QPushButton* btnAggiungi;
@@ -126,7 +115,6 @@ protected:
 
 private:
     void buildControls();
-    void takeFrameControls();
     // The steps Save takes before the file: defaults, whole stock and threshold, the two
     // computations. A stock or threshold that is not a number is an ArchiveError.
     bool prepareSave();

@@ -1,3 +1,5 @@
+#include "Cards.h"
+#include "ListLines.h"
 #include "common/listline.h"
 #include "common/record.h"
 #include "suppliers/RicontattaFor.h"
@@ -6,12 +8,7 @@
 #include <map>
 
 namespace {
-CardRecord Supplier(const std::map<QString, QString>& values)
-{
-    CardRecord r(FornitoreLayout());
-    for (const auto& [field, value] : values) r.setValue(field, value);
-    return r;
-}
+CardRecord Supplier(const CardValues& values) { return MakeRecord(FornitoreLayout(), values); }
 
 // Stores a value with its blanks, as a record written by another program could hold it.
 void StoreRaw(CardRecord& r, const char* field, const QByteArray& raw)
@@ -23,8 +20,6 @@ void StoreRaw(CardRecord& r, const char* field, const QByteArray& raw)
     bytes.replace(l.offset(i) + 1, raw.size(), raw);
     r = CardRecord(l, bytes);
 }
-
-QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
 }  // namespace
 
 TEST(ListLine, ColumnsArePaddedAndCutAndTheLastPieceIsWhole)

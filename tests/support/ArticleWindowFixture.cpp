@@ -1,4 +1,5 @@
 #include "ArticleWindowFixture.h"
+#include "Cards.h"
 #include "common/archive.h"
 #include "warehouse/Magazzino.h"
 #include <QApplication>
@@ -25,9 +26,7 @@ void ArticleWindowFixture::TearDown()
 
 int ArticleWindowFixture::addArticle(const std::map<QString, QString>& values)
 {
-    CardRecord r(ArticoloLayout());
-    for (const auto& [field, value] : values) r.setValue(field, value);
-    return CardArchive(TfrmMagazzino::kFileName, ArticoloLayout()).append(r);
+    return CardArchive(TfrmMagazzino::kFileName, ArticoloLayout()).append(MakeRecord(ArticoloLayout(), values));
 }
 
 CardRecord ArticleWindowFixture::article(int number) const

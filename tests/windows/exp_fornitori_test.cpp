@@ -1,3 +1,4 @@
+#include "Cards.h"
 #include "FullDisk.h"
 #include "TestSupport.h"
 #include "common/archive.h"
@@ -73,11 +74,7 @@ protected:
     void addCards(const std::vector<Card>& cards)
     {
         CardArchive a = archive();
-        for (const Card& c : cards) {
-            CardRecord r(FornitoreLayout());
-            for (const auto& [field, value] : c) r.setValue(field, value);
-            a.append(r);
-        }
+        for (const Card& c : cards) a.append(MakeRecord(FornitoreLayout(), c));
     }
 
     // Acts on the export window while it is up; a help window is read and closed.

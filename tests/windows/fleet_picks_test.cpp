@@ -1,9 +1,11 @@
+#include "CardWindowFixture.h"
 #include "DeadlineWindowFixture.h"
 #include "FleetWindowFixture.h"
 #include "common/archive.h"
 #include "common/ui/CardFrame.h"
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
+#include "customers/Clienti.h"
 #include "deadlines/Scadenzario.h"
 #include "fleet/Flotta.h"
 #include "fleet/TrovaFlotta.h"
@@ -19,7 +21,7 @@
 namespace {
 void PickFirstLine(QDialog* d)
 {
-    auto* s = qobject_cast<TfrmTrovaFlotta*>(d);
+    auto* s = qobject_cast<ListWindow*>(d);
     ASSERT_TRUE(s);
     QTest::mouseClick(s->btnCerca, Qt::LeftButton);
     ASSERT_GT(s->lstRecords->count(), 0);
@@ -28,6 +30,15 @@ void PickFirstLine(QDialog* d)
 }
 
 using FleetSearchFromTheVehicleCard = FleetWindowFixture;
+
+class FleetSearchFromTheCustomerCard : public CardWindowFixture<TfrmClienti, &frmClienti> {
+protected:
+    void SetUp() override
+    {
+        CardWindowFixture::SetUp();
+        RegisterFleetWindows();
+    }
+};
 
 class FleetSearchFromTheDeadlineCard : public DeadlineWindowFixture {
 protected:
@@ -87,4 +98,55 @@ TEST_F(FleetSearchFromTheDeadlineCard, ImportWritesTheVehicleAndItsOwnerAndKeeps
     for (const auto& [edit, value] : written) EXPECT_EQ(edit->text(), value) << edit->objectName().toStdString();
     EXPECT_EQ(w->lblPosizione->text(), "1");
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FleetSearchFromTheVehicleCard, OwnerImportFromTheCustomerSearchKeepsTheVehicleCard)
+{
+    RegisterCustomerWindows();
+    addCard({{"Veicolo", "Autovettura"}, {"Marca", "Fiat"}, {"Modello", "Panda"}, {"Targa", "AB123CD"},
+             {"Conducente", "Vecchio proprietario"}, {"Note", "resta"}});
+    CardRecord customer(ClienteLayout());
+    for (const auto& [f, v] : {std::pair{"Cliente", "Mario Rossi"}, std::pair{"CodiceFiscale", "RSSMRA80A01H501U"},
+                               std::pair{"Recapito", "333 1234567"}, std::pair{"Veicolo", "Moto"}})
+        customer.setValue(f, v);
+    CustomerArchive().archive().append(customer);
+
+    w->cmdUltimoClick();
+    setModalHandler([&](QDialog* d) {
+        EXPECT_EQ(d->parentWidget(), w);
+        EXPECT_EQ(d->findChild<QLabel*>("lblMemory")->text(), "flotta");
+        PickFirstLine(d);
+    });
+    QTest::mouseClick(w->impAutomezzo, Qt::LeftButton);
+    EXPECT_EQ(w->txtConducente->text(), "Mario Rossi");
+    EXPECT_EQ(w->txtCodFisc->text(), "RSSMRA80A01H501U");
+    EXPECT_EQ(w->txtRecapito->text(), "333 1234567");
+    EXPECT_EQ(w->txtVeicolo->currentText(), "Autovettura");
+    EXPECT_EQ(w->lblPosizione->text(), "1");
+
+    w->cmdSalvaClick();
+    EXPECT_EQ(VehicleArchive().archive().count(), 1);
+    EXPECT_EQ(card(1).value("Conducente"), "Mario Rossi");
+    EXPECT_EQ(card(1).value("Note"), "resta");
+}
+
+TEST_F(FleetSearchFromTheCustomerCard, VehicleImportStoresTheFirstFiftyCharactersOfBrandAndModel)
+{
+    const QString brand45 = "Marca di quarantacinque caratteri esattamente";
+    const QString model40 = "Modello lungo esattamente quaranta lett.";
+    CardRecord vehicle(AutomezzoLayout());
+    for (const auto& [f, v] : {std::pair<const char*, QString>{"Veicolo", "Autovettura"}, {"Marca", brand45},
+                               {"Modello", model40}, {"Targa", "AB123CD"}, {"Colore", "Blu"}})
+        vehicle.setValue(f, v);
+    VehicleArchive().archive().append(vehicle);
+
+    w->findChild<QLineEdit*>("txtCliente")->setText("Mario Rossi");
+    setModalHandler(PickFirstLine);
+    QTest::mouseClick(w->impAutomezzo, Qt::LeftButton);
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtColore")->text(), "Blu");
+    EXPECT_EQ(w->lblPosizione->text(), "");
+    w->card()->save();
+    const QByteArray stored = CustomerArchive().archive().read(1).bytes();
+    const int marca = 896;  // offset of Marca in the customer record
+    EXPECT_EQ(stored.mid(marca, 51), char(50) + (brand45 + " " + model40.left(4)).toLatin1());
 }

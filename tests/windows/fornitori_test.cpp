@@ -1,3 +1,4 @@
+#include "Cards.h"
 #include "SupplierWindowFixture.h"
 #include "TestSupport.h"
 #include "Unwritable.h"
@@ -38,15 +39,7 @@ const QString kAccess = QStringLiteral(
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
 // Bytes of one supplier record built by hand: (offset, stored bytes) pairs, the rest zero.
-QByteArray recordBytes(const std::vector<std::pair<int, QByteArray>>& fields)
-{
-    QByteArray b(kSize, '\0');
-    for (const auto& [offset, text] : fields) {
-        b[offset] = char(text.size());
-        b.replace(offset + 1, int(text.size()), text);
-    }
-    return b;
-}
+QByteArray recordBytes(const std::vector<std::pair<int, QByteArray>>& fields) { return RecordBytes(kSize, fields); }
 
 // A card with the company name, the flag and one attachment.
 QByteArray simpleCard(const QByteArray& ditta, const QByteArray& flag = "No", const QByteArray& file01 = {})

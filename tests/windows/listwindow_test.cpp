@@ -1,3 +1,5 @@
+#include "Cards.h"
+#include "ListLines.h"
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/text.h"
@@ -78,22 +80,7 @@ class ListWindowTest : public ProgramFixture {
 protected:
     void addCard(const std::map<QString, QString>& values)
     {
-        CardRecord r(FornitoreLayout());
-        for (const auto& [f, v] : values) r.setValue(f, v);
-        CardArchive("Prova.pro", FornitoreLayout()).append(r);
-    }
-    static QStringList Lines(const QListWidget* l)
-    {
-        QStringList out;
-        for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
-        return out;
-    }
-    static void DoubleClick(QListWidget* l, int row)
-    {
-        // The first click of a double click selects the item.
-        const QPoint at = l->visualItemRect(l->item(row)).center();
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+        CardArchive("Prova.pro", FornitoreLayout()).append(MakeRecord(FornitoreLayout(), values));
     }
     void search(TestSearch& w, const QString& ditta, const QString& comune = {}, const QString& note = {})
     {

@@ -1,4 +1,5 @@
 #include "ArticleWindowFixture.h"
+#include "Cards.h"
 #include "PdfRead.h"
 #include "common/archive.h"
 #include "common/ui/PictureCommand.h"
@@ -35,17 +36,6 @@ const QString kCalcola = QStringLiteral(
 const QString kScorpora = QStringLiteral(
     "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA inclusa e l'aliquota IVA prima di "
     "premere il pulsante Scorpora.");
-
-// One article record built by hand: (offset, stored bytes), the rest zero.
-QByteArray RecordBytes(const std::vector<std::pair<int, QByteArray>>& fields)
-{
-    QByteArray b(kSize, '\0');
-    for (const auto& [offset, text] : fields) {
-        b[offset] = char(text.size());
-        b.replace(offset + 1, int(text.size()), text);
-    }
-    return b;
-}
 
 class MagazzinoWindow : public ArticleWindowFixture {
 protected:
@@ -101,13 +91,13 @@ TEST_F(MagazzinoWindow, SaveNormalisesRecomputesAndStoresEveryFieldAtItsOffset)
     EXPECT_EQ(w->txtPrezzo_con_Iva->text(), "10,00");
     EXPECT_EQ(w->txtValore->text(), "10,50");
     EXPECT_EQ(readFile(TfrmMagazzino::kFileName),
-              RecordBytes({{0, "ART1"}, {31, "Filtri"}, {282, "Bosch"}, {533, "F 026"}, {784, "guarnizione"},
-                           {1035, "filtro olio"}, {1286, "Rossi Srl"}, {1537, "02 555"}, {1588, "05/03/2024"},
-                           {1639, "1,5"}, {1655, "10,50"}, {1671, "fatt. 12"}, {1922, "telefono"}, {2173, "10"},
-                           {2189, "0"}, {2192, "10,00"}, {2208, "scaffale B"}, {2459, "7"}, {2475, "0"},
-                           {2491, "C"}, {2504, "B"}, {2517, "72"}, {2530, "2"}, {2543, "ok"},
-                           {2794, "/doc/a.pdf"}, {3045, "/doc/b.pdf"}, {3296, "/doc/c.pdf"}, {3547, "uno"},
-                           {3798, "due"}, {4049, "tre"}, {4300, "/doc"}, {4551, "cartella"}}));
+              RecordBytes(kSize, {{0, "ART1"}, {31, "Filtri"}, {282, "Bosch"}, {533, "F 026"}, {784, "guarnizione"},
+                                  {1035, "filtro olio"}, {1286, "Rossi Srl"}, {1537, "02 555"}, {1588, "05/03/2024"},
+                                  {1639, "1,5"}, {1655, "10,50"}, {1671, "fatt. 12"}, {1922, "telefono"}, {2173, "10"},
+                                  {2189, "0"}, {2192, "10,00"}, {2208, "scaffale B"}, {2459, "7"}, {2475, "0"},
+                                  {2491, "C"}, {2504, "B"}, {2517, "72"}, {2530, "2"}, {2543, "ok"},
+                                  {2794, "/doc/a.pdf"}, {3045, "/doc/b.pdf"}, {3296, "/doc/c.pdf"}, {3547, "uno"},
+                                  {3798, "due"}, {4049, "tre"}, {4300, "/doc"}, {4551, "cartella"}}));
 
     // A second save overwrites the same record.
     w->txtNote->setText("rivisto");

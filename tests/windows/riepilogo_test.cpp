@@ -1,3 +1,5 @@
+#include "Cards.h"
+#include "ListLines.h"
 #include "PdfRead.h"
 #include "TestSupport.h"
 #include "common/archive.h"
@@ -41,11 +43,7 @@ protected:
     {
         CardArchive a(QStringLiteral("Magazzino.pro"), ArticoloLayout());
         a.touch();
-        for (const Card& c : cards) {
-            CardRecord r(ArticoloLayout());
-            for (const auto& [f, v] : c) r.setValue(f, v);
-            a.append(r);
-        }
+        for (const Card& c : cards) a.append(MakeRecord(ArticoloLayout(), c));
     }
 
     // Types the type, presses Visualizza and acts on the inventory while it is up; a help
@@ -158,12 +156,12 @@ TEST_F(Inventario, LinesInCourierTwelveSortedWithTheValueUncut)
                {"QtaGiacenza", "4"}, {"ValoreGiacenza", "50,00"}},
               {{"Codice", "AB-1"}, {"Modello", "Universale"}, {"Costo", "1234567890123,45"},
                {"ValoreGiacenza", "999999999999,99"}}});
-    auto col = [](const QString& v, int width) { return (v + QString(width, QLatin1Char(' '))).left(width); };
     const QStringList expected{
-        col("AB-1", 30) + "  " + col(" Universale", 40) + QString::fromUtf8("  Costo: € ") + col("1234567890123,45", 12) +
-            "  Giacenza: " + col("", 12) + QString::fromUtf8("  Valore: € ") + "999999999999,99",
-        col("ZX-9", 30) + "  " + col("Bosch S4", 40) + QString::fromUtf8("  Costo: € ") + col("12,50", 12) +
-            "  Giacenza: " + col("4", 12) + QString::fromUtf8("  Valore: € ") + "50,00",
+        Padded("AB-1", 30) + "  " + Padded(" Universale", 40) + QString::fromUtf8("  Costo: € ") +
+            Padded("1234567890123,45", 12) + "  Giacenza: " + Padded("", 12) + QString::fromUtf8("  Valore: € ") +
+            "999999999999,99",
+        Padded("ZX-9", 30) + "  " + Padded("Bosch S4", 40) + QString::fromUtf8("  Costo: € ") + Padded("12,50", 12) +
+            "  Giacenza: " + Padded("4", 12) + QString::fromUtf8("  Valore: € ") + "50,00",
     };
     withInventory(QString(), [&](TfrmRiepilogo& w) {
         EXPECT_EQ(w.lines(), expected);

@@ -1,3 +1,5 @@
+#include "Cards.h"
+#include "ListLines.h"
 #include "PdfRead.h"
 #include "SupplierWindowFixture.h"
 #include "TestSupport.h"
@@ -21,36 +23,17 @@
 #include <map>
 
 namespace {
-QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
-
 // The supplier line written out from its columns: 30, "  ", 30, "  Tel. ", 20, "  ", the rest.
 QString Line(const QString& ditta, const QString& titolare, const QString& recapito, const QString& rest)
 {
-    auto col = [](const QString& v, int w) { return (v + Blanks(w)).left(w); };
-    return col(ditta, 30) + "  " + col(titolare, 30) + "  Tel. " + col(recapito, 20) + "  " + rest;
-}
-
-QStringList Lines(const QListWidget* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
-    return out;
-}
-
-void DoubleClick(QListWidget* l, int row)
-{
-    const QPoint at = l->visualItemRect(l->item(row)).center();
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+    return Padded(ditta, 30) + "  " + Padded(titolare, 30) + "  Tel. " + Padded(recapito, 20) + "  " + rest;
 }
 
 class SupplierLists : public SupplierWindowFixture {
 protected:
     int addCard(const std::map<QString, QString>& values)
     {
-        CardRecord r(FornitoreLayout());
-        for (const auto& [f, v] : values) r.setValue(f, v);
-        return CardArchive("Fornitori.pro", FornitoreLayout()).append(r);
+        return CardArchive("Fornitori.pro", FornitoreLayout()).append(MakeRecord(FornitoreLayout(), values));
     }
     CardRecord record(int number) { return CardArchive("Fornitori.pro", FornitoreLayout()).read(number); }
 

@@ -1,4 +1,6 @@
 #include "ArticleWindowFixture.h"
+#include "Cards.h"
+#include "ListLines.h"
 #include "PdfRead.h"
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
@@ -14,23 +16,13 @@
 #include <QTest>
 
 namespace {
-QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
-
 // The article line written out from its pieces: 30, "  ", 40, "  Costo: ", 12, "  Giacenza: ", 12,
 // "  Note: ", the note.
 QString Line(const QString& codice, const QString& marcaModello, const QString& costo, const QString& giacenza,
              const QString& note)
 {
-    auto col = [](const QString& v, int width) { return (v + Blanks(width)).left(width); };
-    return col(codice, 30) + "  " + col(marcaModello, 40) + "  Costo: " + col(costo, 12) + "  Giacenza: "
-           + col(giacenza, 12) + "  Note: " + note;
-}
-
-QStringList Lines(const QListWidget* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
-    return out;
+    return Padded(codice, 30) + "  " + Padded(marcaModello, 40) + "  Costo: " + Padded(costo, 12) + "  Giacenza: "
+           + Padded(giacenza, 12) + "  Note: " + note;
 }
 
 class ArticleLists : public ArticleWindowFixture {
@@ -73,9 +65,7 @@ TEST(ArticleLine, ColumnsArePaddedAndCutTheNoteIsWhole)
         {{{"Codice", " A "}, {"Marca", " Bosch "}, {"Modello", ""}, {"Note", " "}}, Line("A", "Bosch ", "", "", "")},
     };
     for (const Case& c : cases) {
-        CardRecord r(ArticoloLayout());
-        for (const auto& [field, value] : c.card) r.setValue(field, value);
-        EXPECT_EQ(TfrmTrovaMagazzino::Line(r), c.line);
+        EXPECT_EQ(TfrmTrovaMagazzino::Line(MakeRecord(ArticoloLayout(), c.card)), c.line);
     }
     EXPECT_EQ(cases[0].line.size(), 127);
 }

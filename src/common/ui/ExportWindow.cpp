@@ -1,4 +1,5 @@
 #include "common/ui/ExportWindow.h"
+#include "common/HelpTexts.h"
 #include "common/errors.h"
 #include "common/ProgramFolder.h"
 #include "common/archive.h"
@@ -60,6 +61,20 @@ FrozenTableView* makeGrid(QWidget* parent, ExportGridModel* model, const ExportS
     return g;
 }
 }  // namespace
+
+ExportSetup MakeExportSetup(QString caption, QString fileName, QString worksheet, std::vector<ExportColumn> columns,
+                            const HelpText& help, std::optional<ArchiveDescription> archive)
+{
+    ExportSetup s;
+    s.caption = std::move(caption);
+    s.fileName = std::move(fileName);
+    s.worksheet = std::move(worksheet);
+    s.columns = std::move(columns);
+    s.helpTitle = help.title;
+    s.helpParagraphs = help.paragraphs;
+    s.archive = std::move(archive);
+    return s;
+}
 
 ExportWindow::ExportWindow(ExportSetup setup, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_setup(std::move(setup))

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CardArchive;
+struct HelpText;
 class ExportGridModel;
 class FrozenTableView;
 class QLabel;
@@ -27,6 +28,11 @@ struct ExportSetup {
     ExportFilter rowFilter;  // the cards taken; none: every card
     int sortColumn = -1;     // with a filter: the grid column sorted on after the fill
 };
+
+// A setup from its caption, file, worksheet, columns, help text and, for the standard fill,
+// its archive.
+ExportSetup MakeExportSetup(QString caption, QString fileName, QString worksheet, std::vector<ExportColumn> columns,
+                            const HelpText& help, std::optional<ArchiveDescription> archive = std::nullopt);
 
 // The export window: a grid of cards (column 0 "N." with the row number) written to a
 // spreadsheet file in the program folder. Created per use by its opener and shown through
