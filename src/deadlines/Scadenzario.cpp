@@ -122,16 +122,28 @@ TfrmScadenzario::TfrmScadenzario(QWidget* parent) : StandingWindow(parent)
         {txtContatto, txtNote, None},
         {txtNote, txtGiorno, None},
     };
-    auto* giorniPrima = new QLabel(QStringLiteral("giorni prima della scadenza."), panContainer);
-    auto* duePunti = new QLabel(QStringLiteral(":"), panContainer);
+    // The date and the time under their group captions; the notice between its two labels.
+    const auto label = [this](const QString& t, bool bold = false) {
+        auto* l = new QLabel(t, panContainer);
+        QFont font(QStringLiteral("Verdana"), 9);
+        font.setBold(bold);
+        l->setFont(font);
+        return l;
+    };
+    lblAnno->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    QLabel* avvisa = label(QStringLiteral("Avvisa n."));
+    avvisa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     f.sections = {
         {"panSezione01", QStringLiteral("D"),
-         {{txtGiorno, QStringLiteral("Giorno:"), 0, 0, 1, 1, nullptr, 80},
-          {txtMese, QStringLiteral("Mese:"), 0, 1, 1, 1, nullptr, 160},
-          {lblAnno, QStringLiteral(" Data scadenza: "), 0, 2},
-          {txtOreApp, QStringLiteral("Ore:"), 0, 3, 1, 1, duePunti, 80},
-          {txtMinutiApp, QStringLiteral("Minuti:"), 0, 4, 1, 1, nullptr, 80},
-          {txtAvviso, QStringLiteral("Avvisa n."), 1, 0, 1, 5, giorniPrima, 70}}},
+         {{label(QStringLiteral(" Data scadenza: "), true), QString(), 0, 0, 1, 3},
+          {label(QStringLiteral(" Ora appuntamento: "), true), QString(), 0, 3, 1, 2},
+          {txtGiorno, QStringLiteral("Giorno:"), 1, 0, 1, 1, nullptr, 80},
+          {txtMese, QStringLiteral("Mese:"), 1, 1, 1, 1, nullptr, 160},
+          {lblAnno, QString(), 1, 2},
+          {txtOreApp, QStringLiteral("Ore:"), 1, 3, 1, 1, label(QStringLiteral(":")), 80},
+          {txtMinutiApp, QStringLiteral("Minuti:"), 1, 4, 1, 1, nullptr, 80},
+          {avvisa, QString(), 2, 0},
+          {txtAvviso, QString(), 2, 1, 1, 4, label(QStringLiteral("giorni prima della scadenza.")), 70}}},
         {"panSezione02", QStringLiteral("P"),
          {{txtConducente, QStringLiteral("Proprietario o responsabile:"), 0, 0},
           {txtRecapito, QStringLiteral("Recapito preferenziale:"), 0, 1},
