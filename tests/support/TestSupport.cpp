@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "ModalWindow.h"
 #include "common/ProgramFolder.h"
 #include "common/dates.h"
 #include "common/ui/Modal.h"
@@ -22,13 +23,18 @@ void ProgramFixture::SetUp()
     TMisc::setOpenHandler([this](const QString& target) { opened << target; });
     setClock([this] { return clock; });
     // A window or file dialog that a test did not expect fails the test instead of waiting.
-    setModalHandler([](QDialog* d) {
-        ADD_FAILURE() << "unexpected modal window " << d->objectName().toStdString();
-        d->reject();
-    });
+    FailOnUnexpectedModal();
     TfrmAllegaCartella::setFileChooser([](QWidget*, const QString& title, const QString&) {
         ADD_FAILURE() << "unexpected file dialog " << title.toStdString();
         return QString();
+    });
+}
+
+void FailOnUnexpectedModal()
+{
+    setModalHandler([](QDialog* d) {
+        ADD_FAILURE() << "unexpected modal window " << d->objectName().toStdString();
+        d->reject();
     });
 }
 

@@ -1,4 +1,5 @@
 #include "ArticleWindowFixture.h"
+#include "ModalWindow.h"
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
 #include "warehouse/DatiPneumatici.h"
@@ -18,17 +19,11 @@ protected:
     template <class T>
     void withDialog(QPushButton* opener, const std::function<void(T*)>& act)
     {
-        bool ran = false;
-        setModalHandler([&](QDialog* d) {
-            auto* dialog = qobject_cast<T*>(d);
-            ASSERT_NE(dialog, nullptr);
-            ran = true;
-            QApplication::setActiveWindow(d);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        EXPECT_TRUE(WithModal<T>([opener] { QTest::mouseClick(opener, Qt::LeftButton); }, [&act](T* dialog) {
+            QApplication::setActiveWindow(dialog);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
             act(dialog);
-        });
-        QTest::mouseClick(opener, Qt::LeftButton);
-        EXPECT_TRUE(ran);
+        }));
     }
 };
 }  // namespace

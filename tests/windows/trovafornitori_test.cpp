@@ -1,5 +1,6 @@
 #include "Cards.h"
 #include "ListLines.h"
+#include "ModalWindow.h"
 #include "PdfRead.h"
 #include "SupplierWindowFixture.h"
 #include "TestSupport.h"
@@ -40,15 +41,7 @@ protected:
     // Opens the search from the card window and runs act on it while it is shown.
     void withSearch(const std::function<void(TfrmTrovaFornitori*)>& act)
     {
-        bool ran = false;
-        setModalHandler([&](QDialog* d) {
-            auto* s = qobject_cast<TfrmTrovaFornitori*>(d);
-            ASSERT_NE(s, nullptr);
-            ran = true;
-            act(s);
-        });
-        w->cmdTrovaClick();
-        EXPECT_TRUE(ran);
+        EXPECT_TRUE(WithModal<TfrmTrovaFornitori>([this] { w->cmdTrovaClick(); }, act));
     }
     static void search(TfrmTrovaFornitori* s, const std::map<QString, QString>& criteria)
     {
@@ -226,11 +219,7 @@ TEST_F(SupplierLists, RecontactListShowsOnlyFlaggedCardsEndingWithTheirIssues)
     addCard({{"Ditta", "Vuoto"}, {"Questioni", "y"}});
     addCard({{"Ditta", "Minuscolo"}, {"DaRicontattare", "sì"}});
     addCard({{"Ditta", "Alfa"}, {"DaRicontattare", "Sì"}});
-    bool ran = false;
-    setModalHandler([&](QDialog* d) {
-        auto* l = qobject_cast<TfrmRicontattaFor*>(d);
-        ASSERT_NE(l, nullptr);
-        ran = true;
+    const bool shown = WithModal<TfrmRicontattaFor>([this] { w->cmdRicontattaClick(); }, [](TfrmRicontattaFor* l) {
         EXPECT_EQ(l->windowTitle(), " Riepilogo Fornitori da ricontattare");
         EXPECT_EQ(Lines(l->lstRecords), (QStringList{Line("Alfa", "", "", ""), Line("Zeta", "", "333", "fattura errata")}));
         EXPECT_EQ(l->focusWidget(), l->txtTrova);
@@ -239,8 +228,7 @@ TEST_F(SupplierLists, RecontactListShowsOnlyFlaggedCardsEndingWithTheirIssues)
         EXPECT_EQ(l->selectedRow(), 1);
         DoubleClick(l->lstRecords, 1);
     });
-    w->cmdRicontattaClick();
-    ASSERT_TRUE(ran);
+    ASSERT_TRUE(shown);
     EXPECT_EQ(w->txtDitta->text(), "Zeta");
     EXPECT_EQ(w->lblPosizione->text(), "1");
     EXPECT_TRUE(messages.empty());

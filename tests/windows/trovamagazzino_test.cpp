@@ -1,6 +1,7 @@
 #include "ArticleWindowFixture.h"
 #include "Cards.h"
 #include "ListLines.h"
+#include "ModalWindow.h"
 #include "PdfRead.h"
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
@@ -31,16 +32,7 @@ protected:
     template <class T>
     void withList(PictureCommand* opener, const std::function<void(T*)>& act)
     {
-        bool ran = false;
-        setModalHandler([&](QDialog* d) {
-            auto* l = qobject_cast<T*>(d);
-            ASSERT_NE(l, nullptr);
-            ran = true;
-            act(l);
-        });
-        QTest::mouseClick(opener, Qt::LeftButton);
-        EXPECT_TRUE(ran);
-        setModalHandler([](QDialog* d) { ADD_FAILURE() << d->objectName().toStdString(); });
+        EXPECT_TRUE(WithModal<T>([opener] { QTest::mouseClick(opener, Qt::LeftButton); }, act));
     }
     static void pickRow(ListWindow* l, int row)
     {
