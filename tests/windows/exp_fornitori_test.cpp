@@ -1,4 +1,5 @@
 #include "Cards.h"
+#include "ExpectedXls.h"
 #include "FullDisk.h"
 #include "TestSupport.h"
 #include "common/archive.h"
@@ -34,35 +35,14 @@ const QString kError = QString::fromUtf8(
 // The file as the export writes it: fixed pieces, header cells, one row per given row.
 QByteArray ExpectedFile(const std::vector<std::vector<QByteArray>>& rows)
 {
-    QByteArray b =
-        "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-        "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">"
-        "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-        "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-        "<x:Name>Riepilogo Fornitori</x:Name>"
-        "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
-        "</x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-        "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet>"
-        "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]-->"
-        "<style>.txt { mso-number-format:\"\\@\"; }</style></head><body><table x:str>";
-    const std::pair<const char*, const char*> header[22] = {
-        {"Denominazione Ditta", "250"}, {"Titolare o responsabile", "250"}, {"Recapito preferenziale", "250"},
-        {"Indirizzo", "300"}, {"Citt\xE0", "250"}, {"CAP", "150"}, {"Modalit\xE0 di pagamento", "250"},
-        {"Tel. casa", "250"}, {"Tel. ufficio", "250"}, {"Tel. cellulare", "250"}, {"Fax", "250"},
-        {"E-mail", "250"}, {"Codice fiscale", "250"}, {"Partita IVA", "250"}, {"Carta di credito n.", "300"},
-        {"Scadenza", "150"}, {"IBAN", "300"}, {"Articoli forniti", "300"}, {"Offerte e sconti", "300"},
-        {"Modalit\xE0 di ordine merce", "300"}, {"Questioni in sospeso", "300"}, {"Note", "300"}};
-    b += "<tr>";
-    for (const auto& [title, width] : header)
-        b += QByteArray("<td class=\"txt\" style=\"text-align: left; font-weight: bold;\" width=") + width + ">" + title + "</td>";
-    b += "</tr>";
-    for (const auto& row : rows) {
-        EXPECT_EQ(row.size(), 22u);
-        b += "<tr>";
-        for (const QByteArray& cell : row) b += "<td class=\"txt\" style=\"text-align: left;\">" + cell + "</td>";
-        b += "</tr>";
-    }
-    return b + "</table></body></html>";
+    static const std::vector<XlsHeaderCell> header = {
+        {"Denominazione Ditta", 250}, {"Titolare o responsabile", 250}, {"Recapito preferenziale", 250},
+        {"Indirizzo", 300}, {"Citt\xE0", 250}, {"CAP", 150}, {"Modalit\xE0 di pagamento", 250},
+        {"Tel. casa", 250}, {"Tel. ufficio", 250}, {"Tel. cellulare", 250}, {"Fax", 250},
+        {"E-mail", 250}, {"Codice fiscale", 250}, {"Partita IVA", 250}, {"Carta di credito n.", 300},
+        {"Scadenza", 150}, {"IBAN", 300}, {"Articoli forniti", 300}, {"Offerte e sconti", 300},
+        {"Modalit\xE0 di ordine merce", 300}, {"Questioni in sospeso", 300}, {"Note", 300}};
+    return ExpectedXls("Riepilogo Fornitori", header, rows);
 }
 
 using Card = std::map<QString, QString>;

@@ -46,30 +46,28 @@ void wheel(QPainter& p, QPointF c, qreal r, QColor ink)
     p.drawEllipse(c, r * 0.45, r * 0.45);
 }
 
+// The closed polygon through points given as fractions of the box's width and height.
+QPainterPath polygon(QRectF b, std::initializer_list<std::pair<qreal, qreal>> points)
+{
+    QPainterPath path;
+    for (const auto& [x, y] : points) {
+        const QPointF at(b.left() + x * b.width(), b.top() + y * b.height());
+        if (path.elementCount() == 0) path.moveTo(at);
+        else path.lineTo(at);
+    }
+    path.closeSubpath();
+    return path;
+}
+
 void drawCar(QPainter& p, QRectF b, QColor ink)
 {
     const qreal w = b.width(), h = b.height();
-    QPainterPath body;
-    body.moveTo(b.left() + 0.02 * w, b.top() + 0.68 * h);
-    body.lineTo(b.left() + 0.04 * w, b.top() + 0.50 * h);
-    body.lineTo(b.left() + 0.22 * w, b.top() + 0.45 * h);
-    body.lineTo(b.left() + 0.36 * w, b.top() + 0.28 * h);
-    body.lineTo(b.left() + 0.70 * w, b.top() + 0.28 * h);
-    body.lineTo(b.left() + 0.84 * w, b.top() + 0.45 * h);
-    body.lineTo(b.left() + 0.97 * w, b.top() + 0.50 * h);
-    body.lineTo(b.left() + 0.98 * w, b.top() + 0.68 * h);
-    body.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    p.drawPath(body);
+    p.drawPath(polygon(b, {{0.02, 0.68}, {0.04, 0.50}, {0.22, 0.45}, {0.36, 0.28}, {0.70, 0.28}, {0.84, 0.45},
+                           {0.97, 0.50}, {0.98, 0.68}}));
     p.setBrush(QColor(0xBF, 0xD8, 0xEF));
-    QPainterPath glass;
-    glass.moveTo(b.left() + 0.30 * w, b.top() + 0.45 * h);
-    glass.lineTo(b.left() + 0.39 * w, b.top() + 0.33 * h);
-    glass.lineTo(b.left() + 0.68 * w, b.top() + 0.33 * h);
-    glass.lineTo(b.left() + 0.77 * w, b.top() + 0.45 * h);
-    glass.closeSubpath();
-    p.drawPath(glass);
+    p.drawPath(polygon(b, {{0.30, 0.45}, {0.39, 0.33}, {0.68, 0.33}, {0.77, 0.45}}));
     p.setPen(QPen(ink, w * 0.02));
     p.drawLine(QPointF(b.left() + 0.535 * w, b.top() + 0.33 * h), QPointF(b.left() + 0.535 * w, b.top() + 0.45 * h));
     wheel(p, QPointF(b.left() + 0.24 * w, b.top() + 0.70 * h), 0.10 * w, ink);
@@ -99,22 +97,9 @@ void drawTruck(QPainter& p, QRectF b, QColor ink)
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
     p.drawRoundedRect(QRectF(b.left() + 0.02 * w, b.top() + 0.22 * h, 0.58 * w, 0.44 * h), 3, 3);
-    QPainterPath cab;
-    cab.moveTo(b.left() + 0.63 * w, b.top() + 0.66 * h);
-    cab.lineTo(b.left() + 0.63 * w, b.top() + 0.36 * h);
-    cab.lineTo(b.left() + 0.84 * w, b.top() + 0.36 * h);
-    cab.lineTo(b.left() + 0.97 * w, b.top() + 0.52 * h);
-    cab.lineTo(b.left() + 0.97 * w, b.top() + 0.66 * h);
-    cab.closeSubpath();
-    p.drawPath(cab);
+    p.drawPath(polygon(b, {{0.63, 0.66}, {0.63, 0.36}, {0.84, 0.36}, {0.97, 0.52}, {0.97, 0.66}}));
     p.setBrush(QColor(0xBF, 0xD8, 0xEF));
-    QPainterPath window;
-    window.moveTo(b.left() + 0.70 * w, b.top() + 0.41 * h);
-    window.lineTo(b.left() + 0.82 * w, b.top() + 0.41 * h);
-    window.lineTo(b.left() + 0.91 * w, b.top() + 0.52 * h);
-    window.lineTo(b.left() + 0.70 * w, b.top() + 0.52 * h);
-    window.closeSubpath();
-    p.drawPath(window);
+    p.drawPath(polygon(b, {{0.70, 0.41}, {0.82, 0.41}, {0.91, 0.52}, {0.70, 0.52}}));
     wheel(p, QPointF(b.left() + 0.20 * w, b.top() + 0.70 * h), 0.09 * w, ink);
     wheel(p, QPointF(b.left() + 0.80 * w, b.top() + 0.70 * h), 0.09 * w, ink);
 }
