@@ -103,11 +103,13 @@ void TfrmScadenzario::buildStartPanel()
     v->setContentsMargins(40, 24, 40, 16);
     v->setSpacing(12);
 
+    // The year and Apri with their instructions beside them.
     auto* yearRow = new QGridLayout;
-    yearRow->addWidget(text(panAvvio, QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."), 12, true), 0, 0, 1, 3);
-    yearRow->addWidget(text(panAvvio, QStringLiteral("Indicare l'anno solare e premere Apri.")), 1, 0, 1, 3);
-    yearRow->addWidget(txtAnno, 2, 0);
-    yearRow->addWidget(btnApri, 2, 1);
+    yearRow->setHorizontalSpacing(16);
+    yearRow->addWidget(txtAnno, 0, 0, 2, 1);
+    yearRow->addWidget(btnApri, 0, 1, 2, 1, Qt::AlignVCenter);
+    yearRow->addWidget(text(panAvvio, QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."), 12, true), 0, 2, Qt::AlignBottom);
+    yearRow->addWidget(text(panAvvio, QStringLiteral("Indicare l'anno solare e premere Apri.")), 1, 2, Qt::AlignTop);
     yearRow->setColumnStretch(2, 1);
     v->addLayout(yearRow);
 
@@ -120,26 +122,26 @@ void TfrmScadenzario::buildStartPanel()
     alarmRow->setColumnStretch(1, 1);
     v->addLayout(alarmRow);
 
-    // The calendar between its instructions and the help and exit pictures, its two buttons below.
+    // The calendar under its instructions, its two buttons below; the help and exit pictures beside.
     auto* calRow = new QGridLayout;
     calRow->setHorizontalSpacing(24);
+    auto* cal = new QGridLayout;
     auto* hint = new QVBoxLayout;
+    hint->setSpacing(0);
     for (const char* line : {"Selezionare una data dal calendario", "e fare clic sui pulsanti in calce per",
                              "visualizzare le scadenze relative a", "un giorno o a un mese dell'anno."})
         hint->addWidget(text(panAvvio, QString::fromUtf8(line)));
-    hint->addStretch(1);
-    calRow->addLayout(hint, 0, 0);
-    auto* cal = new QGridLayout;
-    cal->addWidget(calAppuntamenti, 0, 0, 1, 2);
-    cal->addWidget(btnGiorno, 1, 0, Qt::AlignLeft);
-    cal->addWidget(btnMese, 1, 1, Qt::AlignRight);
-    calRow->addLayout(cal, 0, 1);
+    cal->addLayout(hint, 0, 0, 1, 2);
+    cal->addWidget(calAppuntamenti, 1, 0, 1, 2);
+    cal->addWidget(btnGiorno, 2, 0, Qt::AlignLeft);
+    cal->addWidget(btnMese, 2, 1, Qt::AlignRight);
+    calRow->addLayout(cal, 0, 0);
     auto* side = new QVBoxLayout;
     side->addStretch(1);
     side->addWidget(imgGuida);
     side->addWidget(imgEsci);
-    calRow->addLayout(side, 0, 2);
-    calRow->setColumnStretch(3, 1);
+    calRow->addLayout(side, 0, 1);
+    calRow->setColumnStretch(2, 1);
     v->addLayout(calRow);
     v->addStretch(1);
 
