@@ -1,4 +1,6 @@
 #include "PdfRead.h"
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -28,4 +30,13 @@ QRectF PdfWordBoxMm(const QString& path, const QString& word)
     const double k = 25.4 / 72;
     return QRectF(QPointF(m.captured(1).toDouble() * k, m.captured(2).toDouble() * k),
                   QPointF(m.captured(3).toDouble() * k, m.captured(4).toDouble() * k));
+}
+
+void AcceptPrintingToPdf(QPrintDialog* dialog, const QString& path)
+{
+    QObject::connect(dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), [path](QPrinter* p) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(path);
+    });
+    dialog->accept();
 }

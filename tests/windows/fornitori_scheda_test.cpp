@@ -154,11 +154,7 @@ TEST_F(SupplierSheet, PrintAndPreviewCommandsPrintTheShownCard)
     int previewPages = -1;
     setModalHandler([&](QDialog* d) {
         if (auto* dialog = qobject_cast<QPrintDialog*>(d)) {
-            QObject::connect(dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), [&](QPrinter* p) {
-                p->setOutputFormat(QPrinter::PdfFormat);
-                p->setOutputFileName(printed);
-            });
-            dialog->accept();
+            AcceptPrintingToPdf(dialog, printed);
         } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(d)) {
             auto* view = preview->findChild<QPrintPreviewWidget*>();
             ASSERT_NE(view, nullptr);

@@ -61,11 +61,7 @@ protected:
             } else if (auto* g = qobject_cast<TfrmGuida*>(d)) {
                 helpTitles << g->lblTitolo->text();
             } else if (auto* p = qobject_cast<QPrintDialog*>(d)) {
-                QObject::connect(p, qOverload<QPrinter*>(&QPrintDialog::accepted), [this](QPrinter* printer) {
-                    printer->setOutputFormat(QPrinter::PdfFormat);
-                    printer->setOutputFileName(filePath("inventario.pdf"));
-                });
-                p->accept();
+                AcceptPrintingToPdf(p, filePath("inventario.pdf"));
             }
         });
         QTest::mouseClick(m_menu->btnVisualizza, Qt::LeftButton);

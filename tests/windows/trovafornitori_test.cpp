@@ -265,12 +265,8 @@ TEST_F(SupplierLists, PrintGivesTheListSummaryWithTheTitleAndTheLinesInListOrder
     setModalHandler([&](QDialog* d) {
         if (auto* dialog = qobject_cast<QPrintDialog*>(d)) {
             EXPECT_TRUE(qobject_cast<ListWindow*>(dialog->parentWidget()));
-            QObject::connect(dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), [&](QPrinter* p) {
-                p->setOutputFormat(QPrinter::PdfFormat);
-                p->setOutputFileName(pdf);
-            });
             ++printed;
-            dialog->accept();
+            AcceptPrintingToPdf(dialog, pdf);
         } else if (auto* s = qobject_cast<TfrmTrovaFornitori*>(d)) {
             search(s, {});
             QTest::mouseClick(s->btnStampa, Qt::LeftButton);

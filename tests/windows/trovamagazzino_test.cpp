@@ -189,11 +189,7 @@ TEST_F(ArticleLists, EmptyListsAnswerFindNextAndPrintWithTheirTitles)
         QFile::remove(pdf);
         setModalHandler([&](QDialog* d) {
             if (auto* dialog = qobject_cast<QPrintDialog*>(d)) {
-                QObject::connect(dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), [&](QPrinter* p) {
-                    p->setOutputFormat(QPrinter::PdfFormat);
-                    p->setOutputFileName(pdf);
-                });
-                dialog->accept();
+                AcceptPrintingToPdf(dialog, pdf);
             } else if (auto* l = qobject_cast<ListWindow*>(d)) {
                 if (l->btnCerca) QTest::mouseClick(l->btnCerca, Qt::LeftButton);
                 QTest::mouseClick(l->btnStampa, Qt::LeftButton);
