@@ -66,8 +66,13 @@ QStringList EsportaScadenze::PeriodHelpParagraphs()
 }
 
 // One text for the imminent, daily and monthly exports.
-[[maybe_unused]] static const HelpText& kPeriodHelp =
+static const HelpText& kPeriodHelp =
     RegisterHelp(GuideChapter::Deadlines, 3, EsportaScadenze::PeriodHelpTitle(), EsportaScadenze::PeriodHelpParagraphs());
+
+ExportSetup EsportaScadenze::PeriodSetup(QString caption, QString fileName, QString worksheet)
+{
+    return MakeExportSetup(std::move(caption), std::move(fileName), std::move(worksheet), Columns(true), kPeriodHelp);
+}
 
 namespace {
 ExportSetup Yearly(ExportSetup s)

@@ -16,6 +16,8 @@ public:
     static QStringList PeriodHelpParagraphs();
 
 protected:
+    // The setup of an export over a period: the columns with the code and the period help.
+    static ExportSetup PeriodSetup(QString caption, QString fileName, QString worksheet);
     // The yearly export of the archive open in the deadline window.
     EsportaScadenze(ExportSetup setup, QWidget* parent);
     // A filtered export: the archive at the path that source gives when the grid is filled, the

@@ -13,22 +13,13 @@ const HelpText& kHelp = RegisterHelp(GuideChapter::Deadlines, 2,
                        "immediatamente il file .XLS, che viene aperto rispondendo affermativamente alla domanda."),
         QStringLiteral("A questo punto \u00E8 possibile salvare il file sul disco assegnandogli un nome qualsiasi."),
     });
-
-ExportSetup Setup()
-{
-    ExportSetup s;
-    s.caption = QStringLiteral(" Esporta archivio Scadenzario Manutenzioni");
-    s.fileName = QStringLiteral("Scadenzario_Manutenzioni.xls");
-    s.worksheet = QStringLiteral("Scadenzario Manutenzioni");
-    s.columns = EsportaScadenze::Columns(false);
-    s.helpTitle = kHelp.title;
-    s.helpParagraphs = kHelp.paragraphs;
-    return s;
-}
 }  // namespace
 
 TfrmExpScadenzario::TfrmExpScadenzario(QWidget* parent)
-    : EsportaScadenze(Setup(), parent)
+    : EsportaScadenze(MakeExportSetup(QStringLiteral(" Esporta archivio Scadenzario Manutenzioni"),
+                                      QStringLiteral("Scadenzario_Manutenzioni.xls"),
+                                      QStringLiteral("Scadenzario Manutenzioni"), Columns(false), kHelp),
+                      parent)
 {
     setObjectName(QStringLiteral("frmExpScadenzario"));
 }
