@@ -1,3 +1,5 @@
+#include "Cards.h"
+#include "ListLines.h"
 #include "common/record.h"
 #include "deadlines/Scadenze.h"
 #include <gtest/gtest.h>
@@ -6,14 +8,7 @@
 using Scadenze::Imminence;
 
 namespace {
-CardRecord Deadline(const std::map<QString, QString>& values)
-{
-    CardRecord r(ScadenzaLayout());
-    for (const auto& [field, value] : values) r.setValue(field, value);
-    return r;
-}
-
-QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
+CardRecord Deadline(const CardValues& values) { return MakeRecord(ScadenzaLayout(), values); }
 }  // namespace
 
 TEST(DeadlineRules, ImminentFromTheNoticeDayToTheDueDayBothIncluded)

@@ -1,4 +1,5 @@
 #include "DeadlineWindowFixture.h"
+#include "Cards.h"
 #include "common/SoundPlayer.h"
 #include "common/archive.h"
 #include <QLineEdit>
@@ -22,9 +23,7 @@ CardArchive Year(const QString& year) { return CardArchive::atPath(DeadlineArchi
 
 int DeadlineWindowFixture::addCard(const QString& year, const std::map<QString, QString>& values)
 {
-    CardRecord r(ScadenzaLayout());
-    for (const auto& [f, v] : values) r.setValue(f, v);
-    return Year(year).append(r);
+    return Year(year).append(MakeRecord(ScadenzaLayout(), values));
 }
 
 CardRecord DeadlineWindowFixture::card(const QString& year, int number) { return Year(year).read(number); }

@@ -1,4 +1,5 @@
 #include "DeadlineWindowFixture.h"
+#include "ModalWindow.h"
 #include "TestSupport.h"
 #include "common/ui/Modal.h"
 #include "deadlines/EsportaScadenze.h"
@@ -18,16 +19,8 @@ protected:
     // Opens an export from its command and runs act on its grid while it is up.
     void with(void (TfrmScadenzario::*command)(), const std::function<void(ExportWindow*, QAbstractItemModel*)>& act)
     {
-        bool ran = false;
-        setModalHandler([&](QDialog* d) {
-            auto* e = qobject_cast<ExportWindow*>(d);
-            ASSERT_NE(e, nullptr);
-            ran = true;
-            act(e, e->grid()->model());
-        });
-        (w->*command)();
-        setModalHandler(nullptr);
-        EXPECT_TRUE(ran);
+        EXPECT_TRUE(WithModal<ExportWindow>([this, command] { (w->*command)(); },
+                                            [&act](ExportWindow* e) { act(e, e->grid()->model()); }));
     }
     static QStringList column(QAbstractItemModel* m, int c)
     {

@@ -1,4 +1,6 @@
 #include "DeadlineWindowFixture.h"
+#include "ListLines.h"
+#include "ModalWindow.h"
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/ui/Modal.h"
@@ -18,36 +20,13 @@
 #include <QTest>
 
 namespace {
-QStringList Lines(const QListWidget* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
-    return out;
-}
-
-void DoubleClick(QListWidget* l, int row)
-{
-    const QPoint at = l->visualItemRect(l->item(row)).center();
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
-}
-
 class DeadlineLists : public DeadlineWindowFixture {
 protected:
     // Opens a window from a command of the card and runs act on it while it is shown.
     template <class W>
     void with(void (TfrmScadenzario::*command)(), const std::function<void(W*)>& act)
     {
-        bool ran = false;
-        setModalHandler([&](QDialog* d) {
-            auto* lw = qobject_cast<W*>(d);
-            ASSERT_NE(lw, nullptr);
-            ran = true;
-            act(lw);
-        });
-        (w->*command)();
-        setModalHandler(nullptr);
-        EXPECT_TRUE(ran);
+        EXPECT_TRUE(WithModal<W>([this, command] { (w->*command)(); }, act));
     }
     // A card that shows as plate in its line.
     int add(const QString& year, const QString& plate, const QString& confirm, const QString& done,
