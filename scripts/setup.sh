@@ -7,8 +7,8 @@ build=${TARVELIO_BUILD:-$root/build}
 
 packages=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n libgl-dev
-  libhpdf-dev libgtest-dev libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core xdg-utils sqlite3 poppler-utils qpdf xvfb xauth
+  libhpdf-dev libgtest-dev libbenchmark-dev libsqlite3-dev
+  fonts-liberation2 fonts-dejavu-core xdg-utils poppler-utils qpdf xvfb xauth
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa)
 # Qt 6.4 Multimedia plays through GStreamer on Debian 12: -base decodes and converts, -good
 # holds the MP3 parser and decoder and the PulseAudio output, -alsa the output without PulseAudio.

@@ -1,25 +1,36 @@
-// Card archive costs on 100,000 supplier cards (about 364 MB, built once in a temporary
-// folder) against 10 cards: each arrow and save must cost the same on both (one positioned
-// read or write, no scan), and a full decoding scan must reach at least half the throughput
-// of plainly reading the file into memory.
+// Card archive costs on 100,000 supplier cards (about 364 MB, every field filled to its capacity,
+// built once in a temporary folder):
+// - each arrow and save costs the same as on 10 cards (one positioned read or write, no scan);
+// - the scan a search does (every card read, its criteria and line fields decoded) and the scan
+//   that decodes every field of every card, each against a plain read() loop over the same file
+//   into a buffer allocated once before timing (goals: at least 0.7 and 0.5 of its throughput);
+// - the search scan's cost per card on 10,000 and on 100,000 cards (linear: ratio close to 1).
+// Program and read() loop run in every repetition, alternating which goes first; the file is
+// read once before timing, so both find it in the page cache.
+// With TARVELIO_BENCH_MILLION set, only the search scan runs, on 1,000,000 cards (3.6 GB).
+#include "BenchSupport.h"
 #include "common/ProgramFolder.h"
 #include "common/archive.h"
+#include "common/listline.h"
 #include "common/record.h"
 #include "common/ui/Msg.h"
 #include "suppliers/Fornitori.h"
+#include "suppliers/TrovaFornitori.h"
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <memory>
 
+using namespace bench;
+
 namespace {
-constexpr int kBig = 100000;
 constexpr int kSmall = 10;
+constexpr int kMid = 10000;
 const QString kFile = QStringLiteral("Fornitori.pro");
+constexpr std::size_t kReadBuffer = std::size_t(1) << 20;
 
 // Every field filled to its capacity, with accented letters, so decoding does full work.
 CardRecord fullCard(int k)
@@ -36,25 +47,26 @@ CardRecord fullCard(int k)
 }
 
 struct Archives {
-    QTemporaryDir big, small;
+    QTemporaryDir big, mid, small;
+    bool ok = true;
     Archives()
     {
-        build(big.path(), kBig);
+        if (!RoomFor(big.path(), qint64(CardCount()) * FornitoreLayout().size())) {
+            ok = false;
+            return;
+        }
+        build(big.path(), CardCount());
+        if (MillionRun()) return;
+        build(mid.path(), kMid);
         build(small.path(), kSmall);
     }
     static void build(const QString& dir, int n)
     {
-        QFile f(dir + QLatin1Char('/') + kFile);
-        if (!f.open(QIODevice::WriteOnly)) std::abort();
-        QByteArray chunk;
-        for (int k = 1; k <= n; ++k) {
-            chunk += fullCard(k).bytes();
-            if (chunk.size() > (8 << 20) || k == n) {
-                f.write(chunk);
-                chunk.clear();
-            }
-        }
+        FileOut out(dir + QLatin1Char('/') + kFile);
+        for (int k = 1; k <= n; ++k) out.add(fullCard(k).bytes());
     }
+    QString bigPath() const { return big.path() + QLatin1Char('/') + kFile; }
+    QString midPath() const { return mid.path() + QLatin1Char('/') + kFile; }
     QString folder(bool useBig) const { return (useBig ? big : small).path() + QLatin1Char('/'); }
 };
 
@@ -75,9 +87,6 @@ TfrmFornitori& window()
     return *w;
 }
 
-using Clock = std::chrono::steady_clock;
-double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
-
 enum Op { First, Previous, Next, Last, Save };
 
 // One card-window command on the 100,000-card and on the 10-card archive, alternately, from
@@ -92,18 +101,17 @@ void BM_CardCommand(benchmark::State& state, Op op)
         // Alternate which archive goes first, so neither pays for coming second.
         for (const bool useBig : {bigFirst, !bigFirst}) {
             setProgramFolder(archives().folder(useBig));
-            w.lblPosizione->setText(QString::number((useBig ? kBig : kSmall) / 2));
+            w.lblPosizione->setText(QString::number((useBig ? CardCount() : kSmall) / 2));
             w.txtDitta->setText(QStringLiteral("Ditta di prova"));
-            const auto t0 = Clock::now();
-            switch (op) {
-            case First: w.cmdPrimoClick(); break;
-            case Previous: w.cmdIndietroClick(); break;
-            case Next: w.cmdAvantiClick(); break;
-            case Last: w.cmdUltimoClick(); break;
-            case Save: w.cmdSalvaClick(); break;
-            }
-            const auto t1 = Clock::now();
-            dt[useBig ? 0 : 1] = seconds(t0, t1);
+            dt[useBig ? 0 : 1] = Time([&] {
+                switch (op) {
+                case First: w.cmdPrimoClick(); break;
+                case Previous: w.cmdIndietroClick(); break;
+                case Next: w.cmdAvantiClick(); break;
+                case Last: w.cmdUltimoClick(); break;
+                case Save: w.cmdSalvaClick(); break;
+                }
+            });
         }
         bigFirst = !bigFirst;
         total[0] += dt[0];
@@ -115,49 +123,102 @@ void BM_CardCommand(benchmark::State& state, Op op)
     state.counters["us_10_cards"] = 1e6 * total[1] / n;
     state.counters["ratio_100000_to_10"] = total[0] / total[1];
 }
-#define CARD_COMMAND(name) \
-    BENCHMARK_CAPTURE(BM_CardCommand, name, name)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000)
-CARD_COMMAND(First);
-CARD_COMMAND(Previous);
-CARD_COMMAND(Next);
-CARD_COMMAND(Last);
-CARD_COMMAND(Save);
-#undef CARD_COMMAND
 
-// The whole 364 MB file: plainly read into memory, then scanned with every field of every
-// record decoded. throughput_ratio = scan throughput / plain-read throughput (goal >= 0.5).
-void BM_ScanVersusPlainRead(benchmark::State& state)
+// The scan a two-criteria search does when every card is listed: every card read, both
+// criteria tested on its stored bytes and its list line built.
+qint64 SearchScan(const CardArchive& archive)
 {
-    const QString path = archives().folder(true) + kFile;
-    const CardArchive archive = CardArchive::atPath(path, FornitoreLayout());
-    double plain = 0, scan = 0;
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        {
-            QFile f(path);
-            if (!f.open(QIODevice::ReadOnly)) state.SkipWithError("cannot read");
-            QByteArray all = f.readAll();
-            bytes = all.size();
-            benchmark::DoNotOptimize(all.data());
-        }
-        auto t1 = Clock::now();
-        qint64 chars = 0;
-        archive.scan([&](int, const CardRecord& r) {
-            for (int i = 0; i < r.layout().fieldCount(); ++i) chars += r.value(i).size();
-        });
-        benchmark::DoNotOptimize(chars);
-        auto t2 = Clock::now();
-        plain += seconds(t0, t1);
-        scan += seconds(t1, t2);
-        state.SetIterationTime(seconds(t1, t2));
-    }
-    const double n = double(state.iterations());
-    state.counters["plain_read_MBps"] = double(bytes) / 1e6 / (plain / n);
-    state.counters["decoding_scan_MBps"] = double(bytes) / 1e6 / (scan / n);
-    state.counters["throughput_ratio"] = plain / scan;
+    const CardMatcher matcher(archive.layout(), {{QStringLiteral("Ditta"), QStringLiteral("zq")},
+                                                 {QStringLiteral("ComuneRes"), QStringLiteral("zq")}});
+    qint64 work = 0;
+    archive.scan([&](int, const CardRecord& r) {
+        work += matcher.hits(r);
+        work += TfrmTrovaFornitori::Line(r).size();
+    });
+    return work;
 }
-BENCHMARK(BM_ScanVersusPlainRead)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// (a) The search's scan against the read() loop.
+void BM_SearchScanVersusRead(benchmark::State& state)
+{
+    if (!archives().ok) return state.SkipWithError("no room for the archive");
+    const QString path = archives().bigPath();
+    const CardArchive archive = CardArchive::atPath(path, FornitoreLayout());
+    std::vector<char> buffer(kReadBuffer);
+    Warm(path);
+    if (ReadLoop(path, buffer) != QFile(path).size()) return state.SkipWithError("the read() loop read another size");
+    Comparison c;
+    for (auto _ : state) {
+        state.SetIterationTime(c.run([&] { benchmark::DoNotOptimize(SearchScan(archive)); },
+                                     [&] { benchmark::DoNotOptimize(ReadLoop(path, buffer)); }));
+    }
+    c.report(state, "(a) search scan vs read()", ">= 0.70", true, double(QFile(path).size()));
+}
+
+// (b) Every field of every card decoded to text, against the read() loop.
+void BM_DecodeEveryFieldVersusRead(benchmark::State& state)
+{
+    if (!archives().ok) return state.SkipWithError("no room for the archive");
+    const QString path = archives().bigPath();
+    const CardArchive archive = CardArchive::atPath(path, FornitoreLayout());
+    std::vector<char> buffer(kReadBuffer);
+    Warm(path);
+    if (ReadLoop(path, buffer) != QFile(path).size()) return state.SkipWithError("the read() loop read another size");
+    Comparison c;
+    for (auto _ : state) {
+        state.SetIterationTime(c.run(
+            [&] {
+                qint64 chars = 0;
+                archive.scan([&](int, const CardRecord& r) {
+                    for (int i = 0; i < r.layout().fieldCount(); ++i) chars += r.value(i).size();
+                });
+                benchmark::DoNotOptimize(chars);
+            },
+            [&] { benchmark::DoNotOptimize(ReadLoop(path, buffer)); }));
+    }
+    c.report(state, "(b) decoding every field vs read()", ">= 0.50", true, double(QFile(path).size()));
+}
+
+// (f) The search scan on 100,000 cards against the same on 10,000: ratio of the cost per card.
+void BM_SearchScanLinear(benchmark::State& state)
+{
+    const CardArchive big = CardArchive::atPath(archives().bigPath(), FornitoreLayout());
+    const CardArchive mid = CardArchive::atPath(archives().midPath(), FornitoreLayout());
+    Warm(big.path());
+    Warm(mid.path());
+    Comparison c;
+    const double scale = double(CardCount()) / kMid;
+    for (auto _ : state) {
+        // The smaller archive is scanned scale times, so both sides read as many cards.
+        state.SetIterationTime(c.run([&] { benchmark::DoNotOptimize(SearchScan(big)); },
+                                     [&] {
+                                         for (int i = 0; i < int(scale); ++i) benchmark::DoNotOptimize(SearchScan(mid));
+                                     }));
+    }
+    c.report(state, "(f) search scan cost per card, 100,000 vs 10,000 cards", "close to 1", false);
+}
+
+void Register()
+{
+    auto* a = benchmark::RegisterBenchmark("BM_SearchScanVersusRead", BM_SearchScanVersusRead);
+    a->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(MillionRun() ? 7 : 15);
+    if (MillionRun()) return;
+    benchmark::RegisterBenchmark("BM_DecodeEveryFieldVersusRead", BM_DecodeEveryFieldVersusRead)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(15);
+    benchmark::RegisterBenchmark("BM_SearchScanLinear", BM_SearchScanLinear)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(11);
+    const std::pair<const char*, Op> ops[] = {
+        {"First", First}, {"Previous", Previous}, {"Next", Next}, {"Last", Last}, {"Save", Save}};
+    for (const auto& [name, op] : ops)
+        benchmark::RegisterBenchmark((std::string("BM_CardCommand/") + name).c_str(), BM_CardCommand, op)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(1000);
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -166,7 +227,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     archives();
+    Register();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    PrintSummaries();
     return 0;
 }

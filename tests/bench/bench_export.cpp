@@ -1,97 +1,56 @@
-// Export of 100,000 supplier cards to "Fornitori.xls", against sqlite3 -html writing the same
-// cards as an HTML table to a file.
+// (d) The supplier export window on 100,000 cards of plausible text, from its opening (grid
+// filled and painted) to "Fornitori.xls" written, against sqlite3 (C API, in this process)
+// reading the same columns of the same cards from one table and writing the same markup to a
+// file (goal: at most 0.6 of its time). Both files are compared byte for byte before timing.
+// Program and peer run in every repetition, alternating which goes first; the archive and the
+// database are each read once before timing, so both find their file in the page cache.
+#include "BenchSupport.h"
 #include "common/ProgramFolder.h"
 #include "common/archive.h"
-#include "common/exportrows.h"
 #include "common/ui/Modal.h"
 #include "common/ui/Msg.h"
-#include "common/xls.h"
 #include "common/ui/OpenURL.h"
+#include "common/cp1252.h"
 #include "suppliers/ExpFornitori.h"
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
-#include <unistd.h>
+
+using namespace bench;
 
 namespace {
-constexpr int kCards = 100000;
+// The exported fields, in column order; the town column joins town and province.
+const char* const kColumns[] = {"Ditta", "Titolare", "Recapito", "IndirizzoRes", "ComuneRes || ' ' || ProvRes",
+                                "CapRes", "Pagamento", "TelCasa", "TelUff", "TelCel", "Fax", "Email",
+                                "CodiceFiscale", "NumeroPartitaIva", "NumeroCarta", "ScadeCarta", "CodiceIban",
+                                "Articoli", "Offerte", "Ordine", "Questioni", "Note"};
 
-const char* const kFields[] = {"Ditta", "Titolare", "Recapito", "IndirizzoRes", "ProvRes", "ComuneRes",
-                               "CapRes", "Pagamento", "TelCasa", "TelUff", "TelCel", "Fax", "Email",
-                               "CodiceFiscale", "NumeroCarta", "ScadeCarta", "NumeroPartitaIva", "CodiceIban",
-                               "Articoli", "Offerte", "Ordine", "Questioni", "Note"};
-
-QStringList CardValues(int i)
-{
-    const char* const towns[] = {"Forlì", "Bologna", "Cesena", "Ravenna", "Rimini"};
-    const char* const provs[] = {"FC", "BO", "FC", "RA", "RN"};
-    const QString n = QString::number(i);
-    return {
-        "Ricambi Fornitore " + n + " S.r.l.",
-        "Mario Rossi " + n,
-        "Ufficio commerciale",
-        "Via Giuseppe Garibaldi " + QString::number(i % 200 + 1),
-        provs[i % 5],
-        QString::fromUtf8(towns[i % 5]),
-        QString::number(47000 + i % 1000),
-        "Bonifico bancario a 30 giorni data fattura",
-        "0543 " + QString::number(100000 + i),
-        "0543 " + QString::number(200000 + i),
-        "333 " + QString::number(1000000 + i),
-        "0543 " + QString::number(300000 + i),
-        "fornitore" + n + "@esempio.it",
-        "RSSMRA80A01D704X",
-        "4111111111111111",
-        "12/2026",
-        QString::number(10000000000LL + i),
-        "IT60X0542811101000000123456",
-        "Filtri olio e aria, cinghie & pastiglie freno",
-        QString::fromUtf8("Sconto 10% sopra 500 €"),
-        "Telefono o e-mail",
-        i % 7 == 0 ? QStringLiteral("Fattura da verificare") : QString(),
-        i % 11 == 0 ? QStringLiteral("<b>Consegna entro 48 ore</b>") : QStringLiteral("Consegna in settimana"),
-    };
-}
-
-QString SqlText(const QString& s) { return "'" + QString(s).replace("'", "''") + "'"; }
-
-// The program folder with the archive, and a sqlite3 database holding the same cards.
 struct Data {
     QTemporaryDir dir;
-    QString db;
+    QString path() const { return dir.path() + QLatin1Char('/'); }
+    QString db() const { return path() + QStringLiteral("fornitori.db"); }
+    QString peerFile() const { return path() + QStringLiteral("sqlite.xls"); }
+    bool ok = true;
 
     Data()
     {
-        setProgramFolder(dir.path());
-        db = dir.filePath("fornitori.db");
-        QFile archive(dir.filePath("Fornitori.pro"));
-        archive.open(QIODevice::WriteOnly);
-        QString sql = "CREATE TABLE fornitori(";
-        for (int f = 0; f < 23; ++f) sql += QString(f ? ", " : "") + kFields[f] + " TEXT";
-        sql += ");\nBEGIN;\n";
-        for (int i = 0; i < kCards; ++i) {
-            const QStringList v = CardValues(i);
-            CardRecord r(FornitoreLayout());
-            for (int f = 0; f < 23; ++f) r.setValue(QLatin1String(kFields[f]), v[f]);
-            archive.write(r.bytes());
-            sql += "INSERT INTO fornitori VALUES(";
-            for (int f = 0; f < 23; ++f) sql += (f ? "," : "") + SqlText(v[f]);
-            sql += ");\n";
+        if (!RoomFor(dir.path(), qint64(CardCount()) * (FornitoreLayout().size() + 2000))) {
+            ok = false;
+            return;
         }
-        sql += "COMMIT;\n";
-        archive.close();
-        QProcess p;
-        p.start("sqlite3", {db});
-        p.waitForStarted();
-        p.write(sql.toUtf8());
-        p.closeWriteChannel();
-        p.waitForFinished(-1);
+        SupplierCards gen;
+        FileOut out(path() + QStringLiteral("Fornitori.pro"));
+        Sqlite sql(db());
+        TableWriter table(sql, "fornitori", FornitoreLayout());
+        for (int k = 1; k <= CardCount(); ++k) {
+            const CardRecord r = gen.next(k);
+            out.add(r.bytes());
+            table.add(r);
+        }
+        table.finish();
     }
 };
 
@@ -101,127 +60,120 @@ Data& data()
     return d;
 }
 
-// Resident memory of the process now, in MB.
-double ResidentMB()
-{
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1e6;
-}
-
-// Yes to writing, No to opening the file, at every export; counts the files written.
-int written = 0;
-void Answer()
-{
-    written = 0;
-    Msg::setHandler([](Msg::Kind, const QString& text) {
-        if (text == kExportDone) ++written;
-        return text == kExportAsk;
-    });
-    TMisc::setOpenHandler([](const QString&) {});
-}
-
-// The real window, offscreen: shown (grid fill), exported, closed.
-void BM_ExportWindow(benchmark::State& state)
-{
-    data();
-    Answer();
-    double grown = 0;
-    for (auto _ : state) {
-        const double before = ResidentMB();
-        TfrmExpFornitori w;
-        setModalHandler([&](QDialog* d) {
-            auto* x = static_cast<TfrmExpFornitori*>(d);
-            if (x->grid()->model()->rowCount() != kCards) state.SkipWithError("fill failed");
-            grown = qMax(grown, ResidentMB() - before);
-            x->cmdEsportaClick();
-        });
-        runModal(&w);
-    }
-    setModalHandler(nullptr);
-    if (written != int(state.iterations())) state.SkipWithError("not every export was written");
-    // What the filled window holds in memory.
-    state.counters["grid_MB"] = grown;
-    state.counters["file_MB"] = double(QFileInfo(programFolder() + "Fornitori.xls").size()) / 1e6;
-}
-
-// The same reading of the archive and the same writer, the grid left out.
-void BM_ExportNoWindow(benchmark::State& state)
-{
-    data();
-    const std::vector<ExportColumn> columns = TfrmExpFornitori::Columns();
-    std::vector<XlsColumn> titles;
-    for (const ExportColumn& c : columns) titles.push_back({c.fileTitle, c.fileWidth});
-    for (auto _ : state) {
-        CardArchive archive(QStringLiteral("Fornitori.pro"), FornitoreLayout());
-        ExportRows rows(int(columns.size()));
-        rows.reserve(archive.count());
-        ReadExportRows(archive, columns, rows);
-        WriteXls(programFolder() + "Fornitori.xls", QStringLiteral("Riepilogo Fornitori"), titles, rows.rowCount(),
-                 [&](int r, int c) { return rows.cell(r, c); });
-    }
-    state.counters["file_MB"] = double(QFileInfo(programFolder() + "Fornitori.xls").size()) / 1e6;
-    state.counters["archive_MB"] = double(QFileInfo(programFolder() + "Fornitori.pro").size()) / 1e6;
-}
-
-void BM_Sqlite3Html(benchmark::State& state)
-{
-    data();
-    QString select = "SELECT ";
-    for (int f = 0; f < 23; ++f) {
-        if (f == 4) continue;  // the province goes with the town
-        if (f) select += ", ";
-        select += f == 5 ? QString("trim(ComuneRes || ' ' || ProvRes)") : QString(kFields[f]);
-    }
-    select += " FROM fornitori;";
-    const QString out = data().dir.filePath("sqlite.html");
-    for (auto _ : state) {
-        QProcess p;
-        p.setStandardOutputFile(out);
-        p.start("sqlite3", {"-html", "-header", data().db, select});
-        p.waitForFinished(-1);
-        if (p.exitCode() != 0) state.SkipWithError("sqlite3 failed");
-    }
-    state.counters["file_MB"] = double(QFileInfo(out).size()) / 1e6;
-    state.counters["db_MB"] = double(QFileInfo(data().db).size()) / 1e6;
-}
-
-BENCHMARK(BM_ExportWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ExportNoWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_Sqlite3Html)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-}  // namespace
-
-namespace {
-// The console table, then each export's time against sqlite3's.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The peer's writer: the file's markup around the rows of the query, each cell trimmed of
+// blanks and control characters as the program's writer does.
+class PeerXls {
 public:
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
-    void ReportRuns(const std::vector<Run>& runs) override
+    PeerXls()
     {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                m_time[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto sqlite = m_time.find("BM_Sqlite3Html");
-        if (sqlite == m_time.end()) return;
-        for (const char* name : {"BM_ExportWindow", "BM_ExportNoWindow"}) {
-            const auto t = m_time.find(name);
-            if (t != m_time.end())
-                std::printf("%s / BM_Sqlite3Html = %.2f (below 1: faster than sqlite3)\n", name,
-                            t->second / sqlite->second);
+        for (const ExportColumn& c : TfrmExpFornitori::Columns()) {
+            m_head += "<td class=\"txt\" style=\"text-align: left; font-weight: bold;\" width=";
+            m_head += std::to_string(c.fileWidth);
+            m_head += ">";
+            m_head += ToCp1252(c.fileTitle).toStdString();
+            m_head += "</td>";
         }
+        m_sql = "SELECT ";
+        for (std::size_t i = 0; i < std::size(kColumns); ++i) m_sql += std::string(i ? ", " : "") + kColumns[i];
+        m_sql += " FROM fornitori";
+    }
+
+    void write(const Sqlite& db, const QString& path) const
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+        std::string o;
+        o.reserve(std::size_t(1) << 21);
+        o += "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+             "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+             "xmlns=\"http://www.w3.org/TR/REC-html40\"><head>"
+             "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+             "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
+             "<x:Name>Riepilogo Fornitori</x:Name>"
+             "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+             "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
+             "<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+             "<x:ProtectScenarios>False</x:ProtectScenarios>"
+             "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
+             "</xml><![endif]--><style>.txt { mso-number-format:\"\\@\"; }</style>"
+             "</head><body><table x:str><tr>";
+        o += m_head;
+        o += "</tr>";
+        sqlite3_stmt* s = db.prepare(m_sql);
+        const int n = int(std::size(kColumns));
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            o += "<tr>";
+            for (int c = 0; c < n; ++c) {
+                o += c ? "</td><td class=\"txt\" style=\"text-align: left;\">"
+                       : "<td class=\"txt\" style=\"text-align: left;\">";
+                const auto* v = sqlite3_column_text(s, c);
+                int b = 0, e = sqlite3_column_bytes(s, c);
+                while (b < e && v[b] <= 32) ++b;
+                while (e > b && v[e - 1] <= 32) --e;
+                o.append(reinterpret_cast<const char*>(v) + b, std::size_t(e - b));
+            }
+            o += "</td></tr>";
+            if (o.size() > (std::size_t(1) << 20)) {
+                if (f.write(o.data(), qint64(o.size())) != qint64(o.size())) std::abort();
+                o.clear();
+            }
+        }
+        sqlite3_finalize(s);
+        o += "</table></body></html>";
+        if (f.write(o.data(), qint64(o.size())) != qint64(o.size())) std::abort();
     }
 
 private:
-    std::map<std::string, double> m_time;
+    std::string m_head, m_sql;
 };
+
+// The real window, offscreen: opened (grid filled), painted, exported, closed. Yes to writing,
+// No to opening the file.
+bool ExportThroughWindow()
+{
+    bool written = false;
+    Msg::setHandler([&](Msg::Kind, const QString& text) {
+        if (text == kExportDone) written = true;
+        return text == kExportAsk;
+    });
+    TMisc::setOpenHandler([](const QString&) {});
+    TfrmExpFornitori w;
+    setModalHandler([](QDialog* d) {
+        auto* x = static_cast<TfrmExpFornitori*>(d);
+        QApplication::processEvents();
+        x->grid()->viewport()->repaint();
+        x->cmdEsportaClick();
+    });
+    runModal(&w);
+    setModalHandler(nullptr);
+    return written;
+}
+
+void BM_ExportWindowVersusSqlite(benchmark::State& state)
+{
+    Data& d = data();
+    if (!d.ok) return state.SkipWithError("no room for the archive");
+    setProgramFolder(d.path());
+    const Sqlite db(d.db());
+    const PeerXls peer;
+    const QString ours = d.path() + QStringLiteral("Fornitori.xls");
+    // Both sides write the same bytes; this also reads both sources once.
+    if (!ExportThroughWindow()) return state.SkipWithError("the export failed");
+    peer.write(db, d.peerFile());
+    {
+        QFile a(ours), b(d.peerFile());
+        if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.readAll() != b.readAll())
+            return state.SkipWithError("sqlite3's file differs from the program's");
+    }
+    Comparison c;
+    for (auto _ : state) {
+        bool written = false;
+        state.SetIterationTime(c.run([&] { written = ExportThroughWindow(); }, [&] { peer.write(db, d.peerFile()); }));
+        if (!written) state.SkipWithError("the export failed");
+    }
+    state.counters["file_MB"] = double(QFileInfo(ours).size()) / 1e6;
+    c.report(state, "(d) export window vs sqlite3 writing the same markup", "<= 0.60", false);
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -229,8 +181,15 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!MillionRun()) {
+        data();
+        benchmark::RegisterBenchmark("BM_ExportWindowVersusSqlite", BM_ExportWindowVersusSqlite)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(11);
+    }
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    PrintSummaries();
     return 0;
 }

@@ -1,144 +1,83 @@
-// The supplier search over 100,000 cards, against the sqlite3 command-line tool answering the same
-// search on the same cards held in one table; and the time to show 100,000 lines in the list.
+// The supplier search and lists on 100,000 cards of plausible text:
+// (c) the two-criteria search window, from the Cerca click to the list filled and painted,
+//     against sqlite3 (C API, in this process) running the same LIKE search on the same cards in
+//     one table, sorting the same way and building the same lines (goal: at most 0.6 of its time);
+// (e) a pick in the 100,000-line list (goal: at most 40 ms);
+// (f) the memory a search that lists few cards takes on 10,000 and on 100,000 cards (it should
+//     grow with the cards listed, not with the archive);
+// and, for reference, showing and sorting 100,000 lines.
+// Program and peer run in every repetition, alternating which goes first; the archive and the
+// database are each read once before timing, so both find their file in the page cache.
+// With TARVELIO_BENCH_MILLION set, only the search runs, on 1,000,000 cards.
+#include "BenchSupport.h"
 #include "common/ProgramFolder.h"
 #include "common/archive.h"
+#include "common/cp1252.h"
 #include "common/listline.h"
 #include "common/record.h"
 #include "common/ui/Msg.h"
+#include "suppliers/Fornitori.h"
 #include "suppliers/TrovaFornitori.h"
 #include <QApplication>
-#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <map>
+#include <malloc.h>
+
+using namespace bench;
 
 namespace {
-const int kCards = 100000;
-const char* kDitta = "ross";
-const char* kComune = "mi";
+const char* const kDitta = "ross";
+const char* const kComune = "mi";
+// Ten cards of each archive hold this word in their notes, and no other card does.
+const char* const kSample = "campione";
+constexpr int kSampleCards = 10;
+constexpr int kMid = 10000;
 
-const char* kPrefixes[] = {"Ricambi", "Autoricambi", "Gomme", "Officina", "Ferramenta", "Carrozzeria",
-                           "Lubrificanti", "Elettrauto", "Vernici", "Accessori"};
-const char* kSurnames[] = {"Rossi", "Bianchi", "Verdi", "Rossini", "Russo", "Ferrari", "Esposito", "Romano",
-                           "Colombo", "Ricci", "Marino", "Greco", "Bruno", "Gallo", "Conti", "De Luca"};
-const char* kSuffixes[] = {"Srl", "Spa", "Snc", "& C.", "di Mario", "Sas", "Società Cooperativa a r.l."};
-const char* kNames[] = {"Mario", "Luca", "Giulia", "Anna", "Paolo", "Francesca", "Marco", "Elena", "Nicolò"};
-const char* kTowns[] = {"Milano", "Roma", "Torino", "Napoli", "Bologna", "Firenze", "Rimini", "Modena", "Forlì",
-                        "Cesena", "Mirandola", "Palermo", "Bari", "Verona", "Padova", "Como", "Bergamo",
-                        "Brescia", "Parma", "Genova"};
-const char* kWords[] = {"filtri", "olio", "pastiglie", "freni", "pneumatici", "invernali", "consegna", "rapida",
-                        "sconto", "ordine", "minimo", "fattura", "bonifico", "30", "giorni", "telefonare",
-                        "mattina", "catalogo", "listino", "2024", "ammortizzatori", "batterie", "candele",
-                        "cinghie", "distribuzione", "però", "già", "qualità"};
+// The supplier archive in a program folder of its own and, for the big one, the same cards in a
+// sqlite3 table.
+struct Folder {
+    QTemporaryDir dir;
+    QString path() const { return dir.path() + QLatin1Char('/'); }
+    QString archive() const { return path() + QStringLiteral("Fornitori.pro"); }
+    QString db() const { return path() + QStringLiteral("fornitori.db"); }
 
-struct Rng {
-    unsigned long long s = 88172645463325252ull;
-    unsigned next()
+    void build(int cards, bool withTable)
     {
-        s ^= s << 13;
-        s ^= s >> 7;
-        s ^= s << 17;
-        return unsigned(s >> 11);
-    }
-    template <class T, std::size_t N>
-    const char* pick(T (&a)[N]) { return a[next() % N]; }
-    QString words(int lo, int hi)
-    {
-        const int n = lo + int(next() % unsigned(hi - lo + 1));
-        QStringList w;
-        for (int i = 0; i < n; ++i) w << QString::fromUtf8(pick(kWords));
-        return w.join(' ');
-    }
-    QString digits(int n)
-    {
-        QString d;
-        for (int i = 0; i < n; ++i) d += QChar('0' + int(next() % 10));
-        return d;
+        SupplierCards gen;
+        FileOut out(archive());
+        std::unique_ptr<Sqlite> db;
+        std::unique_ptr<TableWriter> table;
+        if (withTable) {
+            db = std::make_unique<Sqlite>(this->db());
+            table = std::make_unique<TableWriter>(*db, "fornitori", FornitoreLayout());
+        }
+        for (int k = 1; k <= cards; ++k) {
+            CardRecord r = gen.next(k);
+            if (k <= kSampleCards) r.setValue(QStringLiteral("Note"), QStringLiteral("%1 %2").arg(kSample).arg(k));
+            out.add(r.bytes());
+            if (table) table->add(r);
+        }
+        if (table) table->finish();
     }
 };
 
-QString SqlText(const QString& v)
-{
-    QString q = v;
-    q.replace('\'', "''");
-    return '\'' + q + '\'';
-}
-
-// 100,000 supplier cards in Fornitori.pro and in one sqlite table, built once.
 struct Data {
-    QTemporaryDir dir;
-    QString db;
-    QString sqlite3;
-    int expected = 0;
-
+    Folder big, mid;
+    bool ok = true;
     Data()
     {
-        setProgramFolder(dir.path());
-        sqlite3 = QStandardPaths::findExecutable("sqlite3");
-        db = dir.filePath("fornitori.db");
-
-        const RecordLayout& layout = FornitoreLayout();
-        QByteArray archive;
-        archive.reserve(qsizetype(kCards) * layout.size());
-        QString sql = "CREATE TABLE fornitori(";
-        for (int f = 0; f < layout.fieldCount(); ++f)
-            sql += QString(f ? ", " : "") + layout.fieldName(f) + " TEXT";
-        sql += ");\nBEGIN;\n";
-
-        Rng rng;
-        const CardMatcher matcher(layout, {{"Ditta", kDitta}, {"ComuneRes", kComune}});
-        for (int k = 0; k < kCards; ++k) {
-            std::map<QString, QString> v;
-            v["Ditta"] = QString::fromUtf8(rng.pick(kPrefixes)) + ' ' + rng.pick(kSurnames) + ' ' + rng.pick(kSuffixes);
-            v["Titolare"] = QString::fromUtf8(rng.pick(kNames)) + ' ' + rng.pick(kSurnames);
-            v["Recapito"] = "0" + rng.digits(2) + " " + rng.digits(7);
-            v["IndirizzoRes"] = "Via " + QString::fromUtf8(rng.pick(kSurnames)) + ' ' + QString::number(rng.next() % 200);
-            v["ProvRes"] = "MI";
-            v["ComuneRes"] = QString::fromUtf8(rng.pick(kTowns));
-            v["CapRes"] = rng.digits(5);
-            v["Pagamento"] = rng.words(2, 8);
-            v["TelUff"] = "0" + rng.digits(9);
-            v["TelCel"] = "3" + rng.digits(9);
-            v["Email"] = "info" + QString::number(k) + "@fornitore.it";
-            v["NumeroPartitaIva"] = rng.digits(11);
-            v["CodiceIban"] = "IT60X0542811101000000" + rng.digits(6);
-            v["Articoli"] = rng.words(4, 20);
-            v["Offerte"] = rng.words(0, 10);
-            v["Ordine"] = rng.words(2, 8);
-            v["Questioni"] = rng.words(0, 8);
-            v["Note"] = rng.words(0, 14);
-            v["DaRicontattare"] = (rng.next() % 4 == 0) ? QString::fromUtf8("Sì") : QString("No");
-
-            CardRecord r(layout);
-            for (const auto& [f, val] : v) r.setValue(f, val);
-            archive += r.bytes();
-            if (matcher.matches(r)) ++expected;
-
-            sql += "INSERT INTO fornitori VALUES(";
-            for (int f = 0; f < layout.fieldCount(); ++f) sql += QString(f ? "," : "") + SqlText(r.value(f));
-            sql += ");\n";
+        // The archive and about a fifth of it for the table.
+        if (!RoomFor(big.path(), qint64(CardCount()) * (FornitoreLayout().size() + 800))) {
+            ok = false;
+            return;
         }
-        sql += "COMMIT;\n";
-
-        QFile file(dir.filePath("Fornitori.pro"));
-        if (!file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size()) std::abort();
-        file.close();
-
-        QFile script(dir.filePath("load.sql"));
-        if (!script.open(QIODevice::WriteOnly)) std::abort();
-        script.write(sql.toUtf8());
-        script.close();
-        if (sqlite3.isEmpty() || QProcess::execute(sqlite3, {db, ".read " + script.fileName()}) != 0) {
-            std::fprintf(stderr, "sqlite3 could not build the table\n");
-            std::abort();
-        }
+        big.build(CardCount(), true);
+        if (!MillionRun()) mid.build(kMid, false);
+        Warm(big.archive());
+        Warm(big.db());
     }
 };
 
@@ -148,93 +87,140 @@ Data& data()
     return d;
 }
 
-QString SqliteQuery()
+// The peer: the same search, sort and lines in SQL. The values are stored trimmed, one byte a
+// character, so printf's widths cut and pad as the list's columns do, and NOCASE folds A-Z only,
+// as the list's sort does.
+QStringList SqliteSearch(const Sqlite& db)
 {
-    return QStringLiteral(
-               "SELECT printf('%-30.30s  %-30.30s  Tel. %-20.20s  %s', Ditta, Titolare, Recapito, Note) AS line "
-               "FROM fornitori WHERE lower(Ditta) LIKE '%%1%' AND lower(ComuneRes) LIKE '%%2%' "
-               "ORDER BY line COLLATE NOCASE;")
-        .arg(kDitta, kComune);
+    const std::string sql = std::string(
+                                "SELECT printf('%-30.30s  %-30.30s  Tel. %-20.20s  %s', Ditta, Titolare, Recapito, "
+                                "Note) AS line FROM fornitori WHERE Ditta LIKE '%") +
+                            kDitta + "%' AND ComuneRes LIKE '%" + kComune + "%' ORDER BY line COLLATE NOCASE";
+    sqlite3_stmt* s = db.prepare(sql);
+    QStringList lines;
+    while (sqlite3_step(s) == SQLITE_ROW)
+        lines.append(FromCp1252(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), sqlite3_column_bytes(s, 0)));
+    sqlite3_finalize(s);
+    return lines;
 }
 
-// Mean seconds per iteration of the two contenders, for the ratio printed at the end.
-double gOurs = 0, gSqlite = 0;
-
-double Seconds(std::chrono::steady_clock::time_point since)
+// The search window with its criteria typed, before the click.
+std::unique_ptr<TfrmTrovaFornitori> SearchWindow(const QString& ditta, const QString& comune, const QString& note = {})
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+    auto w = std::make_unique<TfrmTrovaFornitori>();
+    w->show();
+    w->findChild<QLineEdit*>("txtDitta")->setText(ditta);
+    w->findChild<QLineEdit*>("txtComuneRes")->setText(comune);
+    w->findChild<QLineEdit*>("txtNote")->setText(note);
+    QApplication::processEvents();
+    return w;
 }
 
-// The search as the window runs it, without the view: read every card, match, build the lines
-// of the listed cards, sort them once.
-void BM_SearchTwoCriteria(benchmark::State& state)
+// From the Cerca click to the list painted.
+void Search(TfrmTrovaFornitori& w)
+{
+    w.btnCercaClick();
+    QApplication::processEvents();
+    w.lstRecords->viewport()->repaint();
+}
+
+// (c)
+void BM_SearchWindowVersusSqlite(benchmark::State& state)
 {
     Data& d = data();
-    const CardArchive archive("Fornitori.pro", FornitoreLayout());
-    double total = 0;
-    int lines = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const CardMatcher matcher(FornitoreLayout(), {{"Ditta", kDitta}, {"ComuneRes", kComune}});
-        QStringList found;
-        archive.scan([&](int, const CardRecord& r) {
-            if (matcher.matches(r)) found.append(TfrmTrovaFornitori::Line(r));
-        });
-        SortListLines(found);
-        benchmark::DoNotOptimize(found.data());
-        lines = int(found.size());
-        total += Seconds(t0);
+    if (!d.ok) return state.SkipWithError("no room for the archive");
+    setProgramFolder(d.big.path());
+    const Sqlite db(d.big.db());
+    {
+        // Both sides must list the same lines in the same order.
+        auto w = SearchWindow(kDitta, kComune);
+        Search(*w);
+        if (w->lines() != SqliteSearch(db)) return state.SkipWithError("sqlite3 lists other lines");
+        state.counters["lines"] = double(w->lines().size());
     }
-    if (lines != d.expected) state.SkipWithError("wrong number of lines");
-    state.counters["lines"] = lines;
-    gOurs = total / double(state.iterations());
+    Comparison c;
+    for (auto _ : state) {
+        auto w = SearchWindow(kDitta, kComune);
+        int peerLines = 0;
+        state.SetIterationTime(c.run([&] { Search(*w); }, [&] { peerLines = int(SqliteSearch(db).size()); }));
+        if (w->lstRecords->count() != peerLines) state.SkipWithError("another number of lines");
+    }
+    c.report(state, std::string("(c) two-criteria search window vs sqlite3, ") + std::to_string(CardCount()) + " cards",
+             "<= 0.60", false);
 }
-BENCHMARK(BM_SearchTwoCriteria)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-
-// The same search answered by the sqlite3 tool, process start to last line read.
-void BM_Sqlite3SameSearch(benchmark::State& state)
+// (e) A double click on lines spread over the list; the window is filled outside the timing.
+void BM_PickInFullList(benchmark::State& state)
 {
     Data& d = data();
-    const QString query = SqliteQuery();
-    double total = 0;
-    int lines = 0;
+    setProgramFolder(d.big.path());
+    static TfrmFornitori* card = [] {
+        auto* f = new TfrmFornitori;
+        frmFornitori = f;
+        return f;
+    }();
+    Samples ms;
+    int k = 0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        QProcess p;
-        p.start(d.sqlite3, {d.db, query});
-        p.waitForFinished(-1);
-        const QByteArray out = p.readAllStandardOutput();
-        total += Seconds(t0);
-        lines = int(out.count('\n'));
-    }
-    if (lines != d.expected) state.SkipWithError("sqlite3 gave another number of lines");
-    state.counters["lines"] = lines;
-    gSqlite = total / double(state.iterations());
-}
-BENCHMARK(BM_Sqlite3SameSearch)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-
-// The whole search in the window, from Cerca to the list shown.
-void BM_WindowSearchTwoCriteria(benchmark::State& state)
-{
-    data();
-    int lines = 0;
-    for (auto _ : state) {
-        TfrmTrovaFornitori w;
-        w.show();
-        w.findChild<QLineEdit*>("txtDitta")->setText(kDitta);
-        w.findChild<QLineEdit*>("txtComuneRes")->setText(kComune);
-        w.btnCercaClick();
-        QApplication::processEvents();
-        w.lstRecords->viewport()->repaint();
-        lines = w.lstRecords->count();
         state.PauseTiming();
-        w.hide();
+        auto w = SearchWindow({}, {});
+        w->lblMemory->setText(QStringLiteral("fornitori"));
+        Search(*w);
+        const int rows = w->lstRecords->count();
+        const int row = int((qint64(++k) * 7919) % rows);
+        w->lstRecords->setCurrentRow(row);
+        card->lblPosizione->clear();
+        state.ResumeTiming();
+        const double t = Time([&] { w->lstRecordsDblClick(); });
+        state.PauseTiming();
+        if (card->lblPosizione->text().isEmpty()) state.SkipWithError("nothing picked");
+        ms.add(1e3 * t);
+        w.reset();
         state.ResumeTiming();
     }
-    state.counters["lines"] = lines;
+    state.counters["ms_min"] = ms.min();
+    state.counters["ms_median"] = ms.median();
+    state.counters["ms_max"] = ms.max();
+    char line[256];
+    std::snprintf(line, sizeof line, "(e) pick in a %d-line list: min %.1f ms, median %.1f ms, max %.1f ms (goal <= 40 ms)",
+                  CardCount(), ms.min(), ms.median(), ms.max());
+    Summaries().push_back(line);
 }
-BENCHMARK(BM_WindowSearchTwoCriteria)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The peak memory a search listing the sample cards adds, in bytes.
+double SearchPeak(const Folder& f)
+{
+    setProgramFolder(f.path());
+    auto w = SearchWindow({}, {}, QLatin1String(kSample));
+    malloc_trim(0);
+    const qint64 before = ResidentBytes();
+    ResetPeakMemory();
+    Search(*w);
+    const qint64 peak = PeakBytes();
+    if (w->lstRecords->count() != kSampleCards) std::abort();
+    return double(peak - before);
+}
+
+// (f) Memory of a search that lists 10 cards, on 10,000 and on 100,000 cards.
+void BM_SearchMemory(benchmark::State& state)
+{
+    Data& d = data();
+    if (!ResetPeakMemory()) return state.SkipWithError("the peak memory cannot be reset here");
+    Samples big, mid;
+    bool bigFirst = true;
+    for (auto _ : state) {
+        for (const bool useBig : {bigFirst, !bigFirst}) (useBig ? big : mid).add(SearchPeak(useBig ? d.big : d.mid));
+        bigFirst = !bigFirst;
+    }
+    state.counters["peak_MB_100000"] = big.median() / 1e6;
+    state.counters["peak_MB_10000"] = mid.median() / 1e6;
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "(f) memory of a search listing %d cards: %.2f MB on %d cards, %.2f MB on %d cards (medians of the "
+                  "peak resident growth)",
+                  kSampleCards, mid.median() / 1e6, kMid, big.median() / 1e6, CardCount());
+    Summaries().push_back(line);
+}
 
 // Showing 100,000 lines in the list window: sort, items, layout and the first paint.
 class ShowAll : public TfrmTrovaFornitori {
@@ -242,13 +228,19 @@ public:
     using TfrmTrovaFornitori::showLines;
 };
 
-void BM_ShowHundredThousandLines(benchmark::State& state)
+QStringList AllLines()
 {
-    Data& d = data();
     QStringList all;
     CardArchive("Fornitori.pro", FornitoreLayout()).scan([&](int, const CardRecord& r) {
         all.append(TfrmTrovaFornitori::Line(r));
     });
+    return all;
+}
+
+void BM_ShowAllLines(benchmark::State& state)
+{
+    setProgramFolder(data().big.path());
+    const QStringList all = AllLines();
     for (auto _ : state) {
         state.PauseTiming();
         ShowAll w;
@@ -262,22 +254,16 @@ void BM_ShowHundredThousandLines(benchmark::State& state)
         QApplication::processEvents();
         w.lstRecords->viewport()->repaint();
         state.PauseTiming();
-        if (w.lstRecords->count() != kCards) state.SkipWithError("lines missing");
+        if (w.lstRecords->count() != all.size()) state.SkipWithError("lines missing");
         w.hide();
         state.ResumeTiming();
     }
-    (void)d;
 }
-BENCHMARK(BM_ShowHundredThousandLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Sorting 100,000 lines alone.
-void BM_SortHundredThousandLines(benchmark::State& state)
+void BM_SortAllLines(benchmark::State& state)
 {
-    data();
-    QStringList all;
-    CardArchive("Fornitori.pro", FornitoreLayout()).scan([&](int, const CardRecord& r) {
-        all.append(TfrmTrovaFornitori::Line(r));
-    });
+    setProgramFolder(data().big.path());
+    const QStringList all = AllLines();
     for (auto _ : state) {
         state.PauseTiming();
         QStringList lines = all;
@@ -287,25 +273,19 @@ void BM_SortHundredThousandLines(benchmark::State& state)
         benchmark::DoNotOptimize(lines.data());
     }
 }
-BENCHMARK(BM_SortHundredThousandLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The whole search with every criterion empty: 100,000 cards read, listed and shown.
-void BM_WindowSearchAllCards(benchmark::State& state)
+void Register()
 {
-    data();
-    for (auto _ : state) {
-        TfrmTrovaFornitori w;
-        w.show();
-        w.btnCercaClick();
-        QApplication::processEvents();
-        w.lstRecords->viewport()->repaint();
-        if (w.lstRecords->count() != kCards) state.SkipWithError("lines missing");
-        state.PauseTiming();
-        w.hide();
-        state.ResumeTiming();
-    }
+    benchmark::RegisterBenchmark("BM_SearchWindowVersusSqlite", BM_SearchWindowVersusSqlite)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(MillionRun() ? 7 : 15);
+    if (MillionRun()) return;
+    benchmark::RegisterBenchmark("BM_PickInFullList", BM_PickInFullList)->Unit(benchmark::kMillisecond)->Iterations(11);
+    benchmark::RegisterBenchmark("BM_SearchMemory", BM_SearchMemory)->Unit(benchmark::kMillisecond)->Iterations(5);
+    benchmark::RegisterBenchmark("BM_ShowAllLines", BM_ShowAllLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_SortAllLines", BM_SortAllLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
-BENCHMARK(BM_WindowSearchAllCards)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv)
@@ -314,10 +294,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Msg::setHandler([](Msg::Kind, const QString&) { return true; });
     benchmark::Initialize(&argc, argv);
+    data();
+    Register();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (gOurs > 0 && gSqlite > 0)
-        std::printf("\nsearch of %d cards, two criteria: %.1f ms; sqlite3: %.1f ms; sqlite3 / ours = %.2f\n",
-                    kCards, gOurs * 1e3, gSqlite * 1e3, gSqlite / gOurs);
+    PrintSummaries();
     return 0;
 }
