@@ -1,5 +1,8 @@
 #include "common/cp1252.h"
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 // Code points of the bytes 0x80..0x9F.
@@ -76,4 +79,25 @@ QString FromCp1252(const char* data, int size)
             if ((b[i] & 0xE0) == 0x80) d[i] = QChar(kHigh[b[i] - 0x80]);
     }
     return s;
+}
+
+QChar* WidenCp1252(const char* data, qsizetype size, QChar* out)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(data);
+    auto* d = reinterpret_cast<char16_t*>(out);
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: widened with zeros, then the few in 0x80..0x9F mended.
+    const __m128i zero = _mm_setzero_si128(), top3 = _mm_set1_epi8(char(0xE0)), c1 = _mm_set1_epi8(char(0x80));
+    for (; i + 16 <= size; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 8), _mm_unpackhi_epi8(v, zero));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, top3), c1)))
+            for (qsizetype k = i; k < i + 16; ++k)
+                if ((b[k] & 0xE0) == 0x80) d[k] = kHigh[b[k] - 0x80];
+    }
+#endif
+    for (; i < size; ++i) d[i] = (b[i] & 0xE0) == 0x80 ? kHigh[b[i] - 0x80] : char16_t(b[i]);
+    return out + size;
 }

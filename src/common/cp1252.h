@@ -13,3 +13,6 @@ char ToCp1252Char(QChar c);
 bool FitsCp1252(QChar c);
 bool FitsCp1252(QStringView s);
 QChar FromCp1252Char(unsigned char b);
+// The characters of size bytes of Windows-1252 written at out (room for size characters);
+// returns the end of what was written.
+QChar* WidenCp1252(const char* data, qsizetype size, QChar* out);

@@ -84,8 +84,7 @@ QString ListLineFormat::build(const CardRecord& r) const
         if (p.kind == LinePiece::Joined) {
             QChar* const end = out + p.width;
             auto put = [&](std::string_view v) {
-                for (std::size_t i = 0; i < v.size() && out != end; ++i)
-                    *out++ = FromCp1252Char(static_cast<unsigned char>(v[i]));
+                out = WidenCp1252(v.data(), std::min<qsizetype>(qsizetype(v.size()), end - out), out);
             };
             put(trimmedBytes(storedBytes(r, p.field)));
             put(" ");
@@ -96,11 +95,84 @@ QString ListLineFormat::build(const CardRecord& r) const
         }
         std::string_view value = trimmedBytes(storedBytes(r, p.field));
         if (p.kind == LinePiece::Column && value.size() > std::size_t(p.width)) value = value.substr(0, std::size_t(p.width));
-        for (char c : value) *out++ = FromCp1252Char(static_cast<unsigned char>(c));
+        out = WidenCp1252(value.data(), qsizetype(value.size()), out);
         if (p.kind == LinePiece::Column)
             out = std::fill_n(out, p.width - int(value.size()), QChar(u' '));
     }
     return line;
+}
+
+namespace {
+// Compares the characters of a line, as they come, with a trimmed text: blanks and control
+// characters before the first other character and after the text's end are skipped.
+class TrimmedCompare {
+public:
+    explicit TrimmedCompare(QStringView want) : m_want(want) {}
+    // False as soon as the line cannot equal the text.
+    bool put(char16_t c)
+    {
+        if (!m_started) {
+            if (c <= 32) return true;
+            m_started = true;
+        }
+        if (m_pos < m_want.size()) return m_want[m_pos++].unicode() == c;
+        return c <= 32;
+    }
+    bool put(std::string_view bytes)
+    {
+        for (char b : bytes)
+            if (!put(FromCp1252Char(static_cast<unsigned char>(b)).unicode())) return false;
+        return true;
+    }
+    bool put(QStringView text)
+    {
+        for (QChar c : text)
+            if (!put(c.unicode())) return false;
+        return true;
+    }
+    bool blanks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            if (!put(u' ')) return false;
+        return true;
+    }
+    bool complete() const { return m_pos == m_want.size(); }
+
+private:
+    QStringView m_want;
+    qsizetype m_pos = 0;
+    bool m_started = false;
+};
+}  // namespace
+
+bool ListLineFormat::buildsTrimmed(const CardRecord& r, QStringView trimmedLine) const
+{
+    if (r.layout().size() != m_layout->size()) throw std::invalid_argument("record of another layout");
+    TrimmedCompare line(trimmedLine);
+    for (const Piece& p : m_pieces) {
+        if (p.kind == LinePiece::Separator) {
+            if (!line.put(QStringView(p.text))) return false;
+            continue;
+        }
+        if (p.kind == LinePiece::Joined) {
+            std::string_view first = trimmedBytes(storedBytes(r, p.field));
+            std::string_view second = trimmedBytes(storedBytes(r, p.second));
+            int room = p.width;
+            auto take = [&room](std::string_view v) {
+                v = v.substr(0, std::size_t(std::max(0, std::min<int>(room, int(v.size())))));
+                room -= int(v.size());
+                return v;
+            };
+            if (!line.put(take(first)) || !line.put(take(" ")) || !line.put(take(second)) || !line.blanks(room))
+                return false;
+            continue;
+        }
+        std::string_view value = trimmedBytes(storedBytes(r, p.field));
+        if (p.kind == LinePiece::Column && value.size() > std::size_t(p.width)) value = value.substr(0, std::size_t(p.width));
+        if (!line.put(value)) return false;
+        if (p.kind == LinePiece::Column && !line.blanks(p.width - int(value.size()))) return false;
+    }
+    return line.complete();
 }
 
 QString JoinedColumn(const QString& first, const QString& second, int width)

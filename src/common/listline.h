@@ -38,6 +38,8 @@ public:
     // Throws std::out_of_range for a field the layout does not have.
     ListLineFormat(const RecordLayout& layout, std::initializer_list<LinePiece> pieces);
     QString build(const CardRecord& r) const;
+    // Whether Trim(build(r)) == trimmedLine, found without building the line.
+    bool buildsTrimmed(const CardRecord& r, QStringView trimmedLine) const;
 
 private:
     struct Piece {

@@ -1,4 +1,5 @@
 #include "customers/Ricontatta.h"
+#include "common/listline.h"
 #include "common/archive.h"
 #include "common/record.h"
 #include "common/text.h"
@@ -26,6 +27,11 @@ TfrmRicontatta::TfrmRicontatta(QWidget* parent) : ListWindow(Setup(), parent)
 }
 
 QString TfrmRicontatta::Line(const CardRecord& r) { return CustomerListLine(r, true); }
+
+bool TfrmRicontatta::showsLine(const CardRecord& r, QStringView trimmedLine) const
+{
+    return CustomerLineFormat(true).buildsTrimmed(r, trimmedLine);
+}
 
 void TfrmRicontatta::pick(const QString&, const CardRecord& r, int number)
 {

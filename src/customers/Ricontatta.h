@@ -15,5 +15,6 @@ public:
 
 protected:
     QString listLine(const CardRecord& r) const override { return Line(r); }
+    bool showsLine(const CardRecord& r, QStringView trimmedLine) const override;
     void pick(const QString& mode, const CardRecord& r, int number) override;
 };

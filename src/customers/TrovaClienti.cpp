@@ -49,10 +49,17 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget* parent) : ListWindow(Setup(), parent
 
 QString TfrmTrovaClienti::Line(const CardRecord& r) { return CustomerListLine(r, false); }
 
-QString CustomerListLine(const CardRecord& r, bool pendingIssues)
+const ListLineFormat& CustomerLineFormat(bool pendingIssues)
 {
     static const ListLineFormat notes = CustomerLine("Note"), issues = CustomerLine("Questioni");
-    return (pendingIssues ? issues : notes).build(r);
+    return pendingIssues ? issues : notes;
+}
+
+QString CustomerListLine(const CardRecord& r, bool pendingIssues) { return CustomerLineFormat(pendingIssues).build(r); }
+
+bool TfrmTrovaClienti::showsLine(const CardRecord& r, QStringView trimmedLine) const
+{
+    return CustomerLineFormat(false).buildsTrimmed(r, trimmedLine);
 }
 
 QString TfrmTrovaClienti::countText(int items) const

@@ -2,6 +2,7 @@
 #include "common/ui/ListWindow.h"
 
 class CardRecord;
+class ListLineFormat;
 
 // The customer search, which is also the owner picker of the vehicle card. The caller mode in
 // lblMemory decides what a pick writes: "clienti" loads the whole card into the customer card
@@ -17,6 +18,7 @@ public:
 
 protected:
     QString listLine(const CardRecord& r) const override { return Line(r); }
+    bool showsLine(const CardRecord& r, QStringView trimmedLine) const override;
     QString countText(int items) const override;
     void pick(const QString& mode, const CardRecord& r, int number) override;
 };
@@ -24,6 +26,7 @@ protected:
 // The line of a customer card in the customer lists: name, contact, vehicle and plate in columns,
 // then the notes, or the pending issues in the recontact list.
 QString CustomerListLine(const CardRecord& r, bool pendingIssues);
+const ListLineFormat& CustomerLineFormat(bool pendingIssues);
 
 // Shows the customer search modally over parent with mode in its lblMemory.
 void OpenCustomerSearch(QWidget* parent, const QString& mode);

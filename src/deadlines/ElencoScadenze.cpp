@@ -1,4 +1,5 @@
 #include "deadlines/ElencoScadenze.h"
+#include "common/listline.h"
 #include "common/archive.h"
 #include "common/text.h"
 #include "common/ui/CardRegistry.h"
@@ -26,6 +27,11 @@ ElencoScadenze::ElencoScadenze(const QString& title, const char* flagField, cons
 }
 
 QString ElencoScadenze::listLine(const CardRecord& r) const { return Scadenze::Line(r); }
+
+bool ElencoScadenze::showsLine(const CardRecord& r, QStringView trimmedLine) const
+{
+    return Scadenze::LineFormat().buildsTrimmed(r, trimmedLine);
+}
 
 // Every card whose line is the chosen one, whatever its flag.
 void ElencoScadenze::pick(const QString&, const CardRecord& r, int number)

@@ -11,5 +11,6 @@ protected:
                    QWidget* parent);
 
     QString listLine(const CardRecord& r) const override;
+    bool showsLine(const CardRecord& r, QStringView trimmedLine) const override;
     void pick(const QString& mode, const CardRecord& r, int number) override;
 };

@@ -47,7 +47,7 @@ Imminence ImminenceOf(const CardRecord& r, const QDate& today)
     return due.addDays(-notice) <= today && today <= due ? Imminence::Imminent : Imminence::NotImminent;
 }
 
-QString Line(const CardRecord& r)
+const ListLineFormat& LineFormat()
 {
     static const ListLineFormat line(ScadenzaLayout(),
         {LineJoined("Marca", "Modello", 28), LineSeparator(QStringLiteral("  Targa: ")), LineColumn("Targa", 12),
@@ -55,8 +55,10 @@ QString Line(const CardRecord& r)
          LineSeparator(QStringLiteral("  Ora: ")), LineColumn("Ora", 5), LineSeparator(QStringLiteral("  ")),
          LineColumn("Conducente", 28), LineSeparator(QStringLiteral("  Tel. ")), LineColumn("Recapito", 14),
          LineSeparator(QStringLiteral("  ")), LineLast("Manutenzione")});
-    return line.build(r);
+    return line;
 }
+
+QString Line(const CardRecord& r) { return LineFormat().build(r); }
 
 QString Code(const CardRecord& r)
 {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class ListLineFormat;
+
 // The yearly deadline archives and the rules that the card, the alarm, the lists and the
 // exports share.
 namespace Scadenze {
@@ -37,6 +39,7 @@ inline bool IsImminent(const CardRecord& r, const QDate& today)
 // The line of a card in the search and the three lists: brand and model, plate, date, time,
 // owner, contact in columns, then the maintenance type whole.
 QString Line(const CardRecord& r);
+const ListLineFormat& LineFormat();
 
 // The sort code of the filtered exports: the month digits of the due date, then day, hour and
 // minutes.

@@ -1,4 +1,5 @@
 #include "deadlines/TrovaScadenzario.h"
+#include "common/listline.h"
 #include "common/archive.h"
 #include "common/ui/CardRegistry.h"
 #include "deadlines/Scadenzario.h"
@@ -39,6 +40,11 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent) : ListWindow(Setup()
 }
 
 QString TfrmTrovaScadenzario::listLine(const CardRecord& r) const { return Scadenze::Line(r); }
+
+bool TfrmTrovaScadenzario::showsLine(const CardRecord& r, QStringView trimmedLine) const
+{
+    return Scadenze::LineFormat().buildsTrimmed(r, trimmedLine);
+}
 
 QString TfrmTrovaScadenzario::countText(int items) const
 {

@@ -1,4 +1,5 @@
 #include "fleet/Disponibili.h"
+#include "common/listline.h"
 #include "common/archive.h"
 #include "common/record.h"
 #include "common/text.h"
@@ -26,6 +27,11 @@ TfrmDisponibili::TfrmDisponibili(QWidget* parent) : ListWindow(Setup(), parent)
 }
 
 QString TfrmDisponibili::listLine(const CardRecord& r) const { return TfrmTrovaFlotta::Line(r); }
+
+bool TfrmDisponibili::showsLine(const CardRecord& r, QStringView trimmedLine) const
+{
+    return TfrmTrovaFlotta::LineFormat().buildsTrimmed(r, trimmedLine);
+}
 
 // Every card with the chosen line is loaded, for sale or not.
 void TfrmDisponibili::pick(const QString&, const CardRecord& r, int number)

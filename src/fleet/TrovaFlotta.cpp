@@ -58,6 +58,12 @@ TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget* parent) : ListWindow(Setup(), parent)
 }
 
 QString TfrmTrovaFlotta::Line(const CardRecord& r) { return VehicleLine().build(r); }
+const ListLineFormat& TfrmTrovaFlotta::LineFormat() { return VehicleLine(); }
+
+bool TfrmTrovaFlotta::showsLine(const CardRecord& r, QStringView trimmedLine) const
+{
+    return VehicleLine().buildsTrimmed(r, trimmedLine);
+}
 
 QString TfrmTrovaFlotta::countText(int items) const
 {

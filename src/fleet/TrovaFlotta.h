@@ -2,6 +2,7 @@
 #include "common/ui/ListWindow.h"
 
 class CardRecord;
+class ListLineFormat;
 
 // The vehicle search, which is also the vehicle picker of the customer and deadline cards. The
 // caller mode in lblMemory decides what a pick writes: "flotta" loads the whole card into the
@@ -15,9 +16,11 @@ public:
     // The card's line in the list: brand and model, plate, owner and contact in columns, then
     // the notes. The list of vehicles for sale shows the same line.
     static QString Line(const CardRecord& r);
+    static const ListLineFormat& LineFormat();
 
 protected:
     QString listLine(const CardRecord& r) const override { return Line(r); }
+    bool showsLine(const CardRecord& r, QStringView trimmedLine) const override;
     QString countText(int items) const override;
     void pick(const QString& mode, const CardRecord& r, int number) override;
 };

@@ -35,6 +35,11 @@ TfrmRicontattaFor::TfrmRicontattaFor(QWidget* parent) : ListWindow(Setup(), pare
 
 QString TfrmRicontattaFor::Line(const CardRecord& r) { return RecontactLine().build(r); }
 
+bool TfrmRicontattaFor::showsLine(const CardRecord& r, QStringView trimmedLine) const
+{
+    return RecontactLine().buildsTrimmed(r, trimmedLine);
+}
+
 void TfrmRicontattaFor::pick(const QString&, const CardRecord& r, int number)
 {
     LoadCardByMode(QStringLiteral("fornitori"), r, number);

@@ -48,6 +48,11 @@ TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* parent) : ListWindow(Setup(), pa
 
 QString TfrmTrovaFornitori::Line(const CardRecord& r) { return SupplierLine().build(r); }
 
+bool TfrmTrovaFornitori::showsLine(const CardRecord& r, QStringView trimmedLine) const
+{
+    return SupplierLine().buildsTrimmed(r, trimmedLine);
+}
+
 QString TfrmTrovaFornitori::countText(int items) const
 {
     return QStringLiteral("Il presente riepilogo contiene ") + QString::number(items) + QStringLiteral(" schede.");

@@ -1,4 +1,5 @@
 #include "warehouse/Sottoscorta.h"
+#include "common/listline.h"
 #include "common/numbers.h"
 #include "common/record.h"
 #include "warehouse/Magazzino.h"
@@ -34,6 +35,11 @@ bool TfrmSottoscorta::UnderStock(const CardRecord& r)
 }
 
 QString TfrmSottoscorta::listLine(const CardRecord& r) const { return TfrmTrovaMagazzino::Line(r); }
+
+bool TfrmSottoscorta::showsLine(const CardRecord& r, QStringView trimmedLine) const
+{
+    return TfrmTrovaMagazzino::LineFormat().buildsTrimmed(r, trimmedLine);
+}
 
 void TfrmSottoscorta::pick(const QString&, const CardRecord& r, int number)
 {

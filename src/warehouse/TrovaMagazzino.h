@@ -2,6 +2,7 @@
 #include "common/ui/ListWindow.h"
 
 class CardRecord;
+class ListLineFormat;
 
 // The article search. A pick in caller mode "magazzino" loads the whole card into the article
 // card window with its position, so that a later Save there overwrites that record; any other
@@ -14,9 +15,11 @@ public:
     // The article's line in the lists: code, brand and model, cost and stock in columns, then
     // the note (125 characters plus the note).
     static QString Line(const CardRecord& r);
+    static const ListLineFormat& LineFormat();
 
 protected:
     QString listLine(const CardRecord& r) const override { return Line(r); }
+    bool showsLine(const CardRecord& r, QStringView trimmedLine) const override;
     QString countText(int items) const override;
     void pick(const QString& mode, const CardRecord& r, int number) override;
 };

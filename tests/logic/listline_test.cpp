@@ -1,7 +1,9 @@
 #include "Cards.h"
 #include "ListLines.h"
+#include "common/cp1252.h"
 #include "common/listline.h"
 #include "common/record.h"
+#include "common/text.h"
 #include "suppliers/RicontattaFor.h"
 #include "suppliers/TrovaFornitori.h"
 #include <gtest/gtest.h>
@@ -230,5 +232,54 @@ TEST(ListLine, JoinedColumnTrimsEachPartButNotTheJoinedText)
         r.setValue("Modello", QString::fromUtf8(c.model));
         EXPECT_EQ(format.build(r), QString::fromUtf8(c.column) + "|");
         EXPECT_EQ(JoinedColumn(QString::fromUtf8(c.brand), QString::fromUtf8(c.model), 10), QString::fromUtf8(c.column));
+    }
+}
+
+TEST(ListLine, ThePickComparisonAgreesWithTheBuiltLineTrimmed)
+{
+    const ListLineFormat joined(ArticoloLayout(), {LineSeparator(" "), LineJoined("Marca", "Modello", 10),
+                                                   LineSeparator(" Cod. "), LineColumn("Codice", 6), LineLast("Note")});
+    CardRecord full(ArticoloLayout());
+    full.setValue("Marca", QString::fromUtf8("Forlì"));
+    full.setValue("Modello", "Volkswagen Golf");
+    full.setValue("Codice", QString::fromUtf8("€ 12"));
+    full.setValue("Note", "nota finale");
+    CardRecord bare(ArticoloLayout());  // blanks around the separator's text
+    CardRecord noNote = full;
+    noNote.setValue("Note", "");
+    const struct {
+        const char* what;
+        const CardRecord& record;
+        QString text;
+        bool same;
+    } cases[] = {
+        {"its own trimmed line", full, QString::fromUtf8("Forlì Volk Cod. € 12  nota finale"), true},
+        {"without the last character", full, QString::fromUtf8("Forlì Volk Cod. € 12  nota final"), false},
+        {"with a character more", full, QString::fromUtf8("Forlì Volk Cod. € 12  nota finalex"), false},
+        {"another accent", full, QString::fromUtf8("Forli Volk Cod. € 12  nota finale"), false},
+        {"the untrimmed line", full, QString::fromUtf8(" Forlì Volk Cod. € 12  nota finale"), false},
+        {"an empty card keeps the separator", bare, "Cod.", true},
+        {"an empty card is not nothing", bare, "", false},
+        {"trailing padding is trimmed away", noNote, QString::fromUtf8("Forlì Volk Cod. € 12"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(joined.buildsTrimmed(c.record, c.text), c.same);
+        EXPECT_EQ(Trim(joined.build(c.record)) == c.text, c.same);  // the cases themselves hold
+    }
+}
+
+TEST(ListLine, EveryByteWidensAsTheCodePageReadsIt)
+{
+    // Every byte at every position of a run longer than the sixteen bytes widened at once.
+    QByteArray bytes;
+    for (int i = 0; i < 3 * 256 + 5; ++i) bytes.append(char((i * 7) & 0xFF));
+    for (const int start : {0, 1, 15, 16, 17}) {
+        SCOPED_TRACE(start);
+        const QByteArray run = bytes.mid(start);
+        QString wide(run.size(), Qt::Uninitialized);
+        EXPECT_EQ(WidenCp1252(run.constData(), run.size(), wide.data()), wide.data() + run.size());
+        for (int i = 0; i < run.size(); ++i)
+            ASSERT_EQ(wide[i], FromCp1252Char(static_cast<unsigned char>(run[i]))) << "byte " << i;
     }
 }

@@ -195,6 +195,11 @@ QString& ListWindow::lastKey()
 
 QString ListWindow::countText(int) const { return QString(); }
 
+bool ListWindow::showsLine(const CardRecord& r, QStringView trimmedLine) const
+{
+    return Trim(listLine(r)) == trimmedLine;
+}
+
 void ListWindow::printList() { PrintListSummary(this, m_setup.printTitle, lines()); }
 
 QStringList ListWindow::lines() const
@@ -428,7 +433,7 @@ void ListWindow::lstRecordsDblClick()
     try {
         const WaitCursor wait;
         archive().scan([&](int number, const CardRecord& r) {
-            if (Trim(listLine(r)) == chosen) pick(mode, r, number);
+            if (showsLine(r, chosen)) pick(mode, r, number);
         });
     } catch (const ProgramError&) {
         // A failed pick closes the window; what was already written stays.

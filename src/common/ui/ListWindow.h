@@ -93,6 +93,9 @@ protected:
     virtual CardArchive archive() const;
     // The card's list line.
     virtual QString listLine(const CardRecord& r) const = 0;
+    // Whether the card's list line, trimmed, is trimmedLine (a window whose line has a format
+    // tells without building the line).
+    virtual bool showsLine(const CardRecord& r, QStringView trimmedLine) const;
     // The fixed test of a list window (by default the setup's); an exception ends the fill,
     // keeping the lines listed so far.
     virtual bool listed(const CardRecord& r) { return !m_setup.listed || m_setup.listed(r); }
