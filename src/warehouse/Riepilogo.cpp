@@ -13,7 +13,7 @@
 #include "common/ui/Pictures.h"
 #include "common/ui/Widgets.h"
 #include "warehouse/MenuRiepilogo.h"
-#include <QApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,17 +201,18 @@ void TfrmRiepilogo::FormShow()
     lblTotale->setText(QStringLiteral("0,00"));
     const QString typed = frmMenuRiepilogo ? frmMenuRiepilogo->txtTipologia->text() : QString();
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Inventory inv = Read(ArticleArchive().archive(), typed);
-    titTipologia->setText(inv.header);
-    ShowListLines(lstRecords, std::move(inv.lines), kPointSize);
-    if (inv.complete) {
-        lblTotale->setText(TotalText(inv.runningTotal));
-        panInfo->setText(CountText(lstRecords->count()));
-    } else {
-        lblTotale->setText(inv.runningTotal);
+    {
+        const WaitCursor wait;
+        Inventory inv = Read(ArticleArchive().archive(), typed);
+        titTipologia->setText(inv.header);
+        ShowListLines(lstRecords, std::move(inv.lines), kPointSize);
+        if (inv.complete) {
+            lblTotale->setText(TotalText(inv.runningTotal));
+            panInfo->setText(CountText(lstRecords->count()));
+        } else {
+            lblTotale->setText(inv.runningTotal);
+        }
     }
-    QApplication::restoreOverrideCursor();
     txtTrova->setFocus();
 }
 

@@ -1,8 +1,10 @@
+#include "ModalWindow.h"
 #include "TestSupport.h"
 #include "common/numbers.h"
 #include "common/archive.h"
 #include "common/numbers.h"
 #include "common/ui/ExportWindow.h"
+#include <QGuiApplication>
 #include <QTableView>
 
 namespace {
@@ -63,6 +65,29 @@ protected:
 
 bool NotSkipped(const CardRecord& r) { return r.value("Ditta") != "salta"; }
 
+// An export that notes, when its fill starts, the cursor and how often the window was painted.
+class NotingExport : public CodeExport {
+public:
+    using CodeExport::CodeExport;
+    int paints = 0;
+    int paintsBeforeFill = -1;
+    Qt::CursorShape cursor = Qt::ArrowCursor;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++paints;
+        return CodeExport::event(e);
+    }
+    void fillGrid() override
+    {
+        const QCursor* c = QGuiApplication::overrideCursor();
+        cursor = c ? c->shape() : Qt::ArrowCursor;
+        paintsBeforeFill = paints;
+        CodeExport::fillGrid();
+    }
+};
+
 }  // namespace
 
 TEST_F(ExportFill, TakenCardsAreNumberedByTheirCountAndSortedByCode)
@@ -101,4 +126,15 @@ TEST_F(ExportFill, TakenCardsAreNumberedByTheirCountAndSortedByCode)
         w.FormShow();
         EXPECT_EQ(w.rows(), c.rows);
     }
+}
+
+TEST_F(ExportFill, TheWindowShowsItselfBeforeItsFillWhichShowsTheWaitCursor)
+{
+    addCards({{"Uno", "1"}, {"Due", "2"}});
+    NotingExport w({}, -1);
+    EXPECT_TRUE(WithModal<ExportWindow>([&] { runModal(&w); }, [](ExportWindow*) {}));
+    EXPECT_GT(w.paintsBeforeFill, 0);
+    EXPECT_EQ(w.cursor, Qt::WaitCursor);
+    EXPECT_EQ(w.rows(), (QStringList{"1|Uno|1", "2|Due|2"}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "common/ui/ListWindow.h"
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,7 +23,14 @@ struct Picked {
     QString mode;
     int number;
     QString ditta;
+    Qt::CursorShape cursor;  // the cursor while the card was picked
 };
+
+Qt::CursorShape CursorNow()
+{
+    const QCursor* c = QGuiApplication::overrideCursor();
+    return c ? c->shape() : Qt::ArrowCursor;
+}
 
 QString TestLine(const CardRecord& r) { return PadCut(r.value("Ditta"), 12) + "| " + Trim(r.value("Note")); }
 
@@ -47,7 +55,7 @@ protected:
     QString countText(int n) const override { return QString("trovate %1").arg(n); }
     void pick(const QString& mode, const CardRecord& r, int number) override
     {
-        picked.push_back({mode, number, r.value("Ditta")});
+        picked.push_back({mode, number, r.value("Ditta"), CursorNow()});
     }
 };
 
@@ -72,7 +80,7 @@ protected:
     QString listLine(const CardRecord& r) const override { return TestLine(r); }
     void pick(const QString& mode, const CardRecord& r, int number) override
     {
-        picked.push_back({mode, number, r.value("Ditta")});
+        picked.push_back({mode, number, r.value("Ditta"), CursorNow()});
     }
 };
 
@@ -195,6 +203,10 @@ TEST_F(ListWindowTest, PickAppliesEveryEqualLineInFileOrderWithTheTrimmedMode)
     EXPECT_EQ(w.picked[0].number, 1);
     EXPECT_EQ(w.picked[1].number, 3);
     EXPECT_EQ(w.picked[1].mode, "fornitori");
+    // The pick reads the whole archive under the wait cursor, put back when it is done.
+    EXPECT_EQ(w.picked[0].cursor, Qt::WaitCursor);
+    EXPECT_EQ(w.picked[1].cursor, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.lstRecords->count(), 0);  // closing empties the list
 }

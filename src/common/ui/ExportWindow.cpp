@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -194,10 +193,15 @@ void ExportWindow::StringGridSort(int column)
 
 void ExportWindow::setRows(int count, ExportRows rows) { m_model->setRows(count, std::move(rows)); }
 
-void ExportWindow::showEvent(QShowEvent* e)
+void ExportWindow::setVisible(bool visible)
 {
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) FormShow();
+    const bool opening = visible && !isVisible();
+    QDialog::setVisible(visible);
+    if (!opening || !isVisible()) return;
+    // The wait sign shows with the window, not after the fill.
+    const WaitCursor wait;
+    PaintNow(this);
+    FormShow();
 }
 
 void ExportWindow::FormShow()

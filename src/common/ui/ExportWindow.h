@@ -46,6 +46,8 @@ public:
     const ExportSetup& setup() const { return m_setup; }
     QString filePath() const;
     QTableView* grid() const;
+    // Opening the window shows it and paints it first, then fills the grid under the wait cursor.
+    void setVisible(bool visible) override;
 
 public slots:
     void FormShow();         // fills the grid
@@ -75,8 +77,6 @@ protected:
     // Row count := count; row r < rows.rowCount() gets its number and texts, the others stay
     // empty. The grid keeps rows' text as it is (pass it with std::move).
     void setRows(int count, ExportRows rows);
-
-    void showEvent(QShowEvent* e) override;
 
 private:
     ExportSetup m_setup;

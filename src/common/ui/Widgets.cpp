@@ -1,14 +1,18 @@
 #include "common/ui/Widgets.h"
-#include <QPushButton>
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QPushButton>
+#include <QThread>
+#include <QWindow>
 
 QPixmap MakePicture(const QString& text, QSize size, QColor color, QColor textColor)
 {
@@ -76,6 +80,21 @@ private:
 void ClickOnReturn(QAbstractButton* b)
 {
     b->installEventFilter(new ReturnClicks(b));
+}
+
+void PaintNow(QWidget* w)
+{
+    QWidget* top = w->window();
+    const QWindow* native = top->windowHandle();
+    // The desktop shows a new window a little after it is asked to; the wait is bounded.
+    QElapsedTimer waited;
+    waited.start();
+    while (native && top->isVisible() && !native->isExposed() && waited.elapsed() < 300) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!native->isExposed()) QThread::msleep(5);
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    top->repaint();
 }
 
 WaitCursor::WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }

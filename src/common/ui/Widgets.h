@@ -29,6 +29,10 @@ QPixmap MakePicture(const QString& text, QSize size, QColor color, QColor textCo
 // A vertical gradient background (top colour to bottom colour) for a window.
 void SetGradientBackground(QWidget* w, QColor top, QColor bottom);
 
+// Paints the window of w now, after waiting a moment for the desktop to show it, so that long
+// work that follows does not leave it blank or unshown.
+void PaintNow(QWidget* w);
+
 // The wait cursor for the life of the object: a whole-archive scan, a file being written.
 class WaitCursor {
 public:
