@@ -17,18 +17,6 @@ const HelpText& kHelp = RegisterHelp(GuideChapter::Customers, 2,
                        "assegnandogli un nome qualsiasi."),
     });
 
-ExportSetup Spec()
-{
-    ExportSetup s;
-    s.caption = QStringLiteral(" Esporta archivio Clienti in Microsoft Excel");
-    s.fileName = QStringLiteral("Clienti.xls");
-    s.worksheet = QStringLiteral("Riepilogo Clienti");
-    s.columns = TfrmExpClienti::Columns();
-    s.archive = CustomerArchive();
-    s.helpTitle = kHelp.title;
-    s.helpParagraphs = kHelp.paragraphs;
-    return s;
-}
 }  // namespace
 
 std::vector<ExportColumn> TfrmExpClienti::Columns()
@@ -79,7 +67,11 @@ std::vector<ExportColumn> TfrmExpClienti::Columns()
     };
 }
 
-TfrmExpClienti::TfrmExpClienti(QWidget* parent) : ExportWindow(Spec(), parent)
+TfrmExpClienti::TfrmExpClienti(QWidget* parent)
+    : ExportWindow(MakeExportSetup(QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"),
+                                   QStringLiteral("Clienti.xls"), QStringLiteral("Riepilogo Clienti"), Columns(), kHelp,
+                                   CustomerArchive()),
+                   parent)
 {
     setObjectName(QStringLiteral("frmExpClienti"));
 }

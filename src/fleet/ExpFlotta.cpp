@@ -16,19 +16,6 @@ const HelpText& kHelp = RegisterHelp(GuideChapter::Fleet, 2,
                        "assegnandogli un nome qualsiasi."),
     });
 
-ExportSetup Setup()
-{
-    ExportSetup s;
-    s.caption = QStringLiteral(" Esporta archivio Parco Automezzi in Microsoft Excel");
-    s.fileName = QStringLiteral("Flotta_Automezzi.xls");
-    s.worksheet = QStringLiteral("Flotta Automezzi");
-    s.columns = TfrmExpFlotta::Columns();
-    s.archive = VehicleArchive();
-    s.helpTitle = kHelp.title;
-    s.helpParagraphs = kHelp.paragraphs;
-    return s;
-}
-
 // Literal text, then a field trimmed.
 ExportValue Labelled(const char* label, ExportValue field)
 {
@@ -89,7 +76,11 @@ std::vector<ExportColumn> TfrmExpFlotta::Columns()
     };
 }
 
-TfrmExpFlotta::TfrmExpFlotta(QWidget* parent) : ExportWindow(Setup(), parent)
+TfrmExpFlotta::TfrmExpFlotta(QWidget* parent)
+    : ExportWindow(MakeExportSetup(QStringLiteral(" Esporta archivio Parco Automezzi in Microsoft Excel"),
+                                   QStringLiteral("Flotta_Automezzi.xls"), QStringLiteral("Flotta Automezzi"), Columns(),
+                                   kHelp, VehicleArchive()),
+                   parent)
 {
     setObjectName(QStringLiteral("frmExpFlotta"));
 }

@@ -279,6 +279,15 @@ TEST_F(ClientiWindow, CardSheetComposesItsRowsFromTheTrimmedParts)
     click("cmdPDF");
     EXPECT_FALSE(readFile("Cliente.pdf").isEmpty());
     EXPECT_TRUE(opened.isEmpty());
+    // Any answer but No opens the file, its path in double quotes.
+    messages.clear();
+    answers = {true};
+    click("cmdPDF");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, Msg::Kind::Confirmation);
+    EXPECT_EQ(messages[0].text, QString::fromUtf8("L'esportazione della scheda in PDF è terminata con successo."
+                                                  "\r\n\r\nSi vuole aprire il file?"));
+    EXPECT_EQ(opened, QStringList{"\"" + filePath("Cliente.pdf") + "\""});
 }
 
 TEST_F(ClientiWindow, SearchAndRecontactListLoadTheWholeCardSoThatSaveOverwritesIt)
@@ -393,6 +402,8 @@ TEST_F(ClientiWindow, CommandsOpenTheirWindowsWithTheFieldsTrimmed)
     setText("txtEmail", "mario@rossi.it");
     setText("txtCodFisc", "01234567890");
     setText("txtCarta", "4111");
+    setText("txtPartitaIva", "02345678901");
+    setText("txtIban", "IT60X0542811101000000123456");
     w->lblFile02->setText(" /tmp/b.pdf ");
     QStringList shown;
     QString helpTitle, helpText;
@@ -405,17 +416,22 @@ TEST_F(ClientiWindow, CommandsOpenTheirWindowsWithTheFieldsTrimmed)
             helpText = g->txtGuida->toPlainText();
         } else if (auto* e = d->findChild<QLineEdit*>("txtPartitaIva")) {
             shown << e->text();
+        } else if (auto* i = d->findChild<QLineEdit*>("txtIban")) {
+            shown << i->text();
         }
         d->reject();
     });
     QTest::mouseClick(w->btnEmail, Qt::LeftButton);
     QTest::mouseClick(w->btnCodFisc, Qt::LeftButton);
     QTest::mouseClick(w->btnCarta, Qt::LeftButton);
+    QTest::mouseClick(w->btnPartitaIva, Qt::LeftButton);
+    QTest::mouseClick(w->btnIban, Qt::LeftButton);
     click("cmdFile");
     click("cmdGuida");
     click("cmdEsporta");
     EXPECT_EQ(opened, QStringList{"\"mailto:mario@rossi.it\""});
-    EXPECT_EQ(shown, (QStringList{"TfrmPartitaIva", "01234567890", "TfrmCarta", "TfrmAllegaCartella", "clienti",
+    EXPECT_EQ(shown, (QStringList{"TfrmPartitaIva", "01234567890", "TfrmCarta", "TfrmPartitaIva", "02345678901",
+                                  "TfrmIban", "IT60X0542811101000000123456", "TfrmAllegaCartella", "clienti",
                                   "/tmp/b.pdf", "TfrmGuida", "TfrmExpClienti"}));
     EXPECT_EQ(helpTitle, "Anagrafica Clienti.");
     EXPECT_EQ(helpText.split("\n\n").size(), 10);
@@ -423,16 +439,37 @@ TEST_F(ClientiWindow, CommandsOpenTheirWindowsWithTheFieldsTrimmed)
 
 TEST_F(ClientiWindow, HintsFollowThePointer)
 {
-    const std::pair<QWidget*, const char*> hints[] = {
-        {w->impAutomezzo, "Importa i dati dal parco automezzi."},
-        {w->frame()->command("cmdRicontatta"), "Visualizza l'elenco dei Clienti da ricontattare."},
-        {w->btnPartitaIva, "Controlla il numero di partita IVA."},
-        {chk(), "Annota che il Cliente è da ricontattare per questioni in sospeso."},
+    const std::pair<const char*, const char*> hints[] = {
+        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+        {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+        {"cmdFile", "Allega file alla scheda corrente."},
+        {"cmdSalva", "Salva la scheda corrente in archivio."},
+        {"cmdTrova", "Trova una scheda in archivio."},
+        {"cmdAnteprima", "Visualizza l'anteprima di stampa."},
+        {"cmdStampa", "Stampa la scheda corrente."},
+        {"cmdPDF", "Esporta la scheda in formato PDF."},
+        {"cmdRicontatta", "Visualizza l'elenco dei Clienti da ricontattare."},
+        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+        {"cmdEsci", "Esci da questa schermata di lavoro."},
+        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+        {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
+        {"btnCodFisc", "Controlla il codice fiscale."},
+        {"btnCarta", "Controlla il numero di carta di credito."},
+        {"btnPartitaIva", "Controlla il numero di partita IVA."},
+        {"btnIban", "Controlla l'IBAN."},
+        {"impAutomezzo", "Importa i dati dal parco automezzi."},
+        {"chkRicontatta", "Annota che il Cliente è da ricontattare per questioni in sospeso."},
     };
-    for (const auto& [control, hint] : hints) {
+    for (const auto& [name, hint] : hints) {
+        QWidget* control = w->findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name;
         QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QCoreApplication::sendEvent(control, &e);
-        EXPECT_EQ(w->panInfo->text(), QString::fromUtf8(hint));
+        EXPECT_EQ(w->panInfo->text(), QString::fromUtf8(hint)) << name;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "ListLines.h"
 #include "PdfRead.h"
 #include "StandInCard.h"
 #include "TestSupport.h"
@@ -22,30 +23,13 @@
 namespace {
 using Card = std::map<QString, QString>;
 
-QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
-
 // The vehicle line written out from its columns: 30, "  Targa: ", 12, "  ", 25, "  Tel. ", 15, "  ",
 // then the notes.
 QString Line(const QString& marcaModello, const QString& targa, const QString& conducente, const QString& recapito,
              const QString& note)
 {
-    auto col = [](const QString& v, int w) { return (v + Blanks(w)).left(w); };
-    return col(marcaModello, 30) + "  Targa: " + col(targa, 12) + "  " + col(conducente, 25) + "  Tel. " +
-           col(recapito, 15) + "  " + note;
-}
-
-QStringList Lines(const QListWidget* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
-    return out;
-}
-
-void DoubleClick(QListWidget* l, int row)
-{
-    const QPoint at = l->visualItemRect(l->item(row)).center();
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+    return Padded(marcaModello, 30) + "  Targa: " + Padded(targa, 12) + "  " + Padded(conducente, 25) + "  Tel. " +
+           Padded(recapito, 15) + "  " + note;
 }
 
 class FleetLists : public ProgramFixture {
