@@ -40,10 +40,14 @@ bool containsFolded(std::string_view value, const std::string& needle)
     const std::size_t m = needle.size();
     if (m == 0 || m > value.size()) return false;
     const char first = needle[0];
+    // Candidates first: a lower-case letter stands for both cases, and for them alone the
+    // blank-bit test is exact.
+    const bool letter = first >= 'a' && first <= 'z';
+    const char* v = value.data();
     for (std::size_t i = 0, last = value.size() - m; i <= last; ++i) {
-        if (fold(value[i]) != first) continue;
+        if (letter ? char(v[i] | 0x20) != first : v[i] != first) continue;
         std::size_t j = 1;
-        while (j < m && fold(value[i + j]) == needle[j]) ++j;
+        while (j < m && fold(v[i + j]) == needle[j]) ++j;
         if (j == m) return true;
     }
     return false;
