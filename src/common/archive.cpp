@@ -12,7 +12,7 @@ const QString kAccessError = QStringLiteral(
 
 namespace {
 // Chunk size of the sequential scan: many records per read call, few enough to stay in cache.
-constexpr qint64 kScanChunkBytes = qint64(1) << 20;
+constexpr qint64 kScanChunkBytes = qint64(1) << 18;
 // How long a save waits for another copy of the program to finish its own.
 constexpr int kLockWaitMs = 10000;
 
