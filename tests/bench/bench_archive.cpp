@@ -30,7 +30,7 @@ namespace {
 constexpr int kSmall = 10;
 constexpr int kMid = 10000;
 const QString kFile = QStringLiteral("Fornitori.pro");
-// The read() loop's buffer: 1 MiB read faster here than 256 KiB (the scan's chunk) or 4 MiB.
+// The read() loop's buffer: 1 MiB read faster here than 256 KiB (the scan's chunk), as fast as 4 MiB.
 constexpr std::size_t kReadBuffer = std::size_t(1) << 20;
 
 // Every field filled to its capacity, with accented letters, so decoding does full work.
