@@ -120,11 +120,11 @@ TEST_F(ListWindowTest, SearchListsMatchingCardsSortedInCourierAndSwitchesPanels)
     EXPECT_FALSE(w.panAvvio->isVisible());
     EXPECT_TRUE(w.panContainer->isVisible());
     EXPECT_EQ(w.focusWidget(), w.txtTrova);
-    const QListWidgetItem* item = w.lstRecords->item(0);
-    EXPECT_EQ(item->font().family(), "Courier New");
-    EXPECT_EQ(item->font().pointSize(), 11);
-    EXPECT_EQ(item->foreground().color(), QColor(0, 0, 0, 255));
-    EXPECT_EQ(item->sizeHint().width(), 1400);
+    // The items show the list's font and text colour.
+    EXPECT_EQ(w.lstRecords->font().family(), "Courier New");
+    EXPECT_EQ(w.lstRecords->font().pointSize(), 11);
+    EXPECT_EQ(w.lstRecords->palette().color(QPalette::Text), QColor(0, 0, 0, 255));
+    EXPECT_EQ(w.lstRecords->item(0)->sizeHint().width(), 1400);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -139,7 +139,7 @@ TEST_F(ListWindowTest, ALineLongerThanTheUsualWidthCanBeScrolledToItsEnd)
     ASSERT_EQ(list->count(), 2);
     const QListWidgetItem* longItem = list->item(1);
     ASSERT_TRUE(longItem->text().startsWith("Lunga"));
-    const int textWidth = QFontMetrics(longItem->font()).horizontalAdvance(longItem->text());
+    const int textWidth = QFontMetrics(list->font()).horizontalAdvance(longItem->text());
     for (int i = 0; i < list->count(); ++i) EXPECT_GE(list->item(i)->sizeHint().width(), textWidth);
     QTest::qWait(0);
     EXPECT_GE(list->horizontalScrollBar()->maximum() + list->viewport()->width(), textWidth);

@@ -162,7 +162,7 @@ TEST_F(Inventario, LinesInCourierTwelveSortedWithTheValueUncut)
     withInventory(QString(), [&](TfrmRiepilogo& w) {
         EXPECT_EQ(w.lines(), expected);
         EXPECT_EQ(w.lines()[1].size(), 131 + 5);
-        const QFont f = w.lstRecords->item(0)->font();
+        const QFont f = w.lstRecords->font();
         EXPECT_EQ(f.family(), QStringLiteral("Courier New"));
         EXPECT_EQ(f.pointSize(), 12);
         EXPECT_EQ(w.windowTitle(), QStringLiteral(" Tarvelio 2.0 - Inventario Merce"));

@@ -380,10 +380,14 @@ void ShowListLines(QListWidget* list, QStringList lines, int pointSize)
     const QSize size(width, metrics.height() + 4);
     list->setUpdatesEnabled(false);
     list->clear();
+    // Font and colour belong to the list, which its items show: an item of its own with them
+    // would triple the cost of filling and emptying a long list.
+    list->setFont(font);
+    QPalette palette = list->palette();
+    palette.setBrush(QPalette::Text, black);
+    list->setPalette(palette);
     for (QString& line : lines) {
         auto* item = new QListWidgetItem(std::move(line));
-        item->setFont(font);
-        item->setForeground(black);
         item->setSizeHint(size);
         list->addItem(item);
     }
