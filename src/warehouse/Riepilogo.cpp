@@ -7,6 +7,7 @@
 #include "common/report/Report.h"
 #include "common/text.h"
 #include "common/ui/Guida.h"
+#include "common/ui/LineList.h"
 #include "common/ui/ListWindow.h"
 #include "common/ui/Msg.h"
 #include "common/ui/PictureCommand.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -181,9 +181,7 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* parent) : QDialog(parent)
 
 QStringList TfrmRiepilogo::lines() const
 {
-    QStringList out;
-    for (int i = 0; i < lstRecords->count(); ++i) out.append(lstRecords->item(i)->text());
-    return out;
+    return lstRecords->lines();
 }
 
 void TfrmRiepilogo::showEvent(QShowEvent* e)

@@ -7,7 +7,7 @@ class CardRecord;
 class PictureCommand;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class LineList;
 class QPushButton;
 
 // The inventory of the warehouse, every article or those of one type, with the total value of
@@ -36,7 +36,7 @@ public:
     QLabel* titTipologia;
     QLineEdit* txtTrova;
     QPushButton* btnTrova;
-    QListWidget* lstRecords;
+    LineList* lstRecords;
     QLabel* infValore;
     QLabel* lblTotale;
     QLabel* panInfo;

@@ -15,13 +15,13 @@
 #include "common/cp1252.h"
 #include "common/listline.h"
 #include "common/record.h"
+#include "common/ui/LineList.h"
 #include "common/ui/Msg.h"
 #include "suppliers/Fornitori.h"
 #include "suppliers/TrovaFornitori.h"
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>

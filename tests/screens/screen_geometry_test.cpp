@@ -2,13 +2,13 @@
 #include "common/archive.h"
 #include "common/record.h"
 #include "common/report/Report.h"
+#include "common/ui/LineList.h"
 #include "common/ui/Modal.h"
 #include "suppliers/ExpFornitori.h"
 #include "suppliers/RicontattaFor.h"
 #include "suppliers/TrovaFornitori.h"
 #include <QAction>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>

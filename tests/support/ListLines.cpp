@@ -1,21 +1,16 @@
 #include "ListLines.h"
-#include <QListWidget>
+#include "common/ui/LineList.h"
 #include <QTest>
 
 QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
 QString Padded(const QString& v, int width) { return (v + Blanks(width)).left(width); }
 
-QStringList Lines(const QListWidget* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
-    return out;
-}
+QStringList Lines(const LineList* l) { return l->lines(); }
 
-void DoubleClick(QListWidget* l, int row)
+void DoubleClick(LineList* l, int row)
 {
-    const QPoint at = l->visualItemRect(l->item(row)).center();
+    const QPoint at = l->rowRect(row).center();
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
 }

@@ -5,6 +5,7 @@
 #include "common/ui/CardRegistry.h"
 #include "common/ui/CardWindow.h"
 #include "common/ui/Guida.h"
+#include "common/ui/LineList.h"
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
 #include "customers/Clienti.h"
@@ -18,7 +19,6 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>

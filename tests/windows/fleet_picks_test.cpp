@@ -3,6 +3,7 @@
 #include "FleetWindowFixture.h"
 #include "common/archive.h"
 #include "common/ui/CardFrame.h"
+#include "common/ui/LineList.h"
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
 #include "customers/Clienti.h"
@@ -13,7 +14,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 

@@ -3,12 +3,12 @@
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/text.h"
+#include "common/ui/LineList.h"
 #include "common/ui/ListWindow.h"
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -124,7 +124,7 @@ TEST_F(ListWindowTest, SearchListsMatchingCardsSortedInCourierAndSwitchesPanels)
     EXPECT_EQ(w.lstRecords->font().family(), "Courier New");
     EXPECT_EQ(w.lstRecords->font().pointSize(), 11);
     EXPECT_EQ(w.lstRecords->palette().color(QPalette::Text), QColor(0, 0, 0, 255));
-    EXPECT_EQ(w.lstRecords->item(0)->sizeHint().width(), 1400);
+    EXPECT_EQ(w.lstRecords->rowSize().width(), 1400);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -135,12 +135,12 @@ TEST_F(ListWindowTest, ALineLongerThanTheUsualWidthCanBeScrolledToItsEnd)
     TestSearch w;
     w.resize(800, 500);
     search(w, "");
-    QListWidget* list = w.lstRecords;
+    LineList* list = w.lstRecords;
     ASSERT_EQ(list->count(), 2);
-    const QListWidgetItem* longItem = list->item(1);
-    ASSERT_TRUE(longItem->text().startsWith("Lunga"));
-    const int textWidth = QFontMetrics(list->font()).horizontalAdvance(longItem->text());
-    for (int i = 0; i < list->count(); ++i) EXPECT_GE(list->item(i)->sizeHint().width(), textWidth);
+    ASSERT_TRUE(list->text(1).startsWith("Lunga"));
+    const int textWidth = QFontMetrics(list->font()).horizontalAdvance(list->text(1));
+    EXPECT_GE(list->rowSize().width(), textWidth);
+    for (int i = 0; i < list->count(); ++i) EXPECT_GE(list->rowRect(i).width(), textWidth);
     QTest::qWait(0);
     EXPECT_GE(list->horizontalScrollBar()->maximum() + list->viewport()->width(), textWidth);
 }

@@ -2,6 +2,7 @@
 #include "Cards.h"
 #include "PdfRead.h"
 #include "common/archive.h"
+#include "common/ui/LineList.h"
 #include "common/ui/PictureCommand.h"
 #include "warehouse/Magazzino.h"
 #include "common/HelpTexts.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>

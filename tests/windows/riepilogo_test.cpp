@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/ui/Guida.h"
+#include "common/ui/LineList.h"
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/StandingWindow.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>

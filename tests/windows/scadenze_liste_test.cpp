@@ -3,6 +3,7 @@
 #include "ModalWindow.h"
 #include "TestSupport.h"
 #include "common/archive.h"
+#include "common/ui/LineList.h"
 #include "common/ui/Modal.h"
 #include "deadlines/Confermati.h"
 #include "deadlines/DaConfermare.h"
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -37,7 +37,7 @@ protected:
         more["Effettuata"] = done;
         return addCard(year, more);
     }
-    static QStringList Plates(const QListWidget* l)
+    static QStringList Plates(const LineList* l)
     {
         QStringList out;
         for (const QString& line : Lines(l)) out << line.mid(37, 12).trimmed();

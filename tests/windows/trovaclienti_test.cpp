@@ -2,6 +2,7 @@
 #include "StandInCard.h"
 #include "TestSupport.h"
 #include "common/archive.h"
+#include "common/ui/LineList.h"
 #include "customers/Ricontatta.h"
 #include "common/ui/Modal.h"
 #include "customers/TrovaClienti.h"
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <map>
@@ -27,12 +27,7 @@ QString Line(const QString& cliente, const QString& recapito, const QString& mar
            "  " + rest;
 }
 
-QStringList Lines(const QListWidget* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
-    return out;
-}
+QStringList Lines(const LineList* l) { return l->lines(); }
 
 class CustomerLists : public ProgramFixture {
 protected:

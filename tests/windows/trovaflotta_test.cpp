@@ -5,6 +5,7 @@
 #include "common/archive.h"
 #include "common/ui/CardRegistry.h"
 #include "common/ui/CardWindow.h"
+#include "common/ui/LineList.h"
 #include "common/ui/Modal.h"
 #include "fleet/Disponibili.h"
 #include "fleet/Flotta.h"
@@ -12,7 +13,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>

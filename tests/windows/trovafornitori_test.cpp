@@ -5,6 +5,7 @@
 #include "SupplierWindowFixture.h"
 #include "TestSupport.h"
 #include "common/archive.h"
+#include "common/ui/LineList.h"
 #include "common/ui/Modal.h"
 #include "common/ui/Widgets.h"
 #include "suppliers/Fornitori.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>

@@ -3,6 +3,7 @@
 #include "ListLines.h"
 #include "ModalWindow.h"
 #include "PdfRead.h"
+#include "common/ui/LineList.h"
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
 #include "warehouse/Magazzino.h"
@@ -10,7 +11,6 @@
 #include "warehouse/TrovaMagazzino.h"
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>

@@ -7,6 +7,7 @@
 #include "common/report/Report.h"
 #include "common/text.h"
 #include "common/ui/FocusRect.h"
+#include "common/ui/LineList.h"
 #include "common/ui/Msg.h"
 #include "common/ui/Widgets.h"
 #include <QGridLayout>
@@ -14,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -204,17 +204,10 @@ void ListWindow::printList() { PrintListSummary(this, m_setup.printTitle, lines(
 
 QStringList ListWindow::lines() const
 {
-    QStringList out;
-    out.reserve(lstRecords->count());
-    for (int i = 0; i < lstRecords->count(); ++i) out.append(lstRecords->item(i)->text());
-    return out;
+    return lstRecords->lines();
 }
 
-int ListWindow::selectedRow() const
-{
-    const QList<QListWidgetItem*> sel = lstRecords->selectedItems();
-    return sel.isEmpty() ? -1 : lstRecords->row(sel.first());
-}
+int ListWindow::selectedRow() const { return lstRecords->selectedRow(); }
 
 int ListWindow::lastColumnStart() const
 {
@@ -354,23 +347,21 @@ void ListWindow::fill()
 
 void ListWindow::showLines(QStringList lines) { ShowListLines(lstRecords, std::move(lines), m_setup.itemPointSize); }
 
-QListWidget* MakeListBox(QWidget* parent)
+LineList* MakeListBox(QWidget* parent)
 {
-    auto* list = make<QListWidget>(parent, "lstRecords");
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setUniformItemSizes(true);
+    auto* list = make<LineList>(parent, "lstRecords");
     list->setTextElideMode(Qt::ElideNone);
     list->setWordWrap(false);
     return list;
 }
 
-void ShowListLines(QListWidget* list, QStringList lines, int pointSize)
+void ShowListLines(LineList* list, QStringList lines, int pointSize)
 {
     SortListLines(lines);
     const QFont font(QStringLiteral("Courier New"), pointSize);
     const QBrush black(QColor(0, 0, 0, 255));
-    // The list scrolls as far as its items are wide: a line longer than the usual width (a long
-    // note, a long value) widens every item, so that its end can be scrolled into view. The font
+    // The list scrolls as far as its rows are wide: a line longer than the usual width (a long
+    // note, a long value) widens every row, so that its end can be scrolled into view. The font
     // is fixed-pitch, so the line with the most characters is the widest.
     const QFontMetrics metrics(font);
     const QString* longest = nullptr;
@@ -379,38 +370,27 @@ void ShowListLines(QListWidget* list, QStringList lines, int pointSize)
     const int width = longest ? std::max(kItemWidth, metrics.horizontalAdvance(*longest) + 2 * kItemMargin) : kItemWidth;
     const QSize size(width, metrics.height() + 4);
     list->setUpdatesEnabled(false);
-    list->clear();
-    // Font and colour belong to the list, which its items show: an item of its own with them
-    // would triple the cost of filling and emptying a long list.
     list->setFont(font);
     QPalette palette = list->palette();
     palette.setBrush(QPalette::Text, black);
     list->setPalette(palette);
-    for (QString& line : lines) {
-        auto* item = new QListWidgetItem(std::move(line));
-        item->setSizeHint(size);
-        list->addItem(item);
-    }
+    list->setLines(std::move(lines), size);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setUpdatesEnabled(true);
 }
 
-void FindNextInList(QListWidget* list, const QString& typed, QString& lastKey)
+void FindNextInList(LineList* list, const QString& typed, QString& lastKey)
 {
-    const QList<QListWidgetItem*> sel = list->selectedItems();
-    int selected = sel.isEmpty() ? -1 : list->row(sel.first());
+    int selected = list->selectedRow();
     if (selected < 0) {
         selected = 0;
         list->setCurrentRow(0);
     }
-    QStringList items;
-    items.reserve(list->count());
-    for (int i = 0; i < list->count(); ++i) items.append(list->item(i)->text());
-    const int found = FindNext(items, selected, typed, lastKey);
+    const int found = FindNext(list->lines(), selected, typed, lastKey);
     if (found >= 0) {
         list->setCurrentRow(found);
-        list->scrollToItem(list->item(found));
+        list->scrollToRow(found);
     }
 }
 
@@ -432,7 +412,7 @@ void ListWindow::lstRecordsDblClick()
         reject();
         return;
     }
-    const QString chosen = Trim(lstRecords->item(row)->text());
+    const QString chosen = Trim(lstRecords->text(row));
     const QString mode = lblMemory ? Trim(lblMemory->text()) : QString();
     try {
         const WaitCursor wait;

@@ -8,20 +8,20 @@
 #include <vector>
 
 class CardRecord;
+class LineList;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 // The list box "lstRecords" of the list windows: one line selected at a time, nothing elided
 // or wrapped.
-QListWidget* MakeListBox(QWidget* parent);
-// The list box of the list windows: lines sorted once without regard to the case of A-Z, one item
+LineList* MakeListBox(QWidget* parent);
+// The list box of the list windows: lines sorted once without regard to the case of A-Z, one row
 // each in "Courier New" of the point size, black, 1400 pixels wide; both scroll bars shown.
-void ShowListLines(QListWidget* list, QStringList lines, int pointSize);
+void ShowListLines(LineList* list, QStringList lines, int pointSize);
 // Find-next in a list box that is not empty: with no selection, the first item is selected
-// first; the item found is selected and scrolled to (FindNext of listline.h).
-void FindNextInList(QListWidget* list, const QString& typed, QString& lastKey);
+// first; the line found is selected and scrolled to (FindNext of listline.h).
+void FindNextInList(LineList* list, const QString& typed, QString& lastKey);
 // The message of find-next on an empty list.
 extern const QString kEmptyList;
 // The two instruction lines above the find-next edit.
@@ -68,7 +68,7 @@ public:
     QLabel* lblMemory = nullptr;
     // Every window.
     QWidget* panContainer = nullptr;
-    QListWidget* lstRecords = nullptr;
+    LineList* lstRecords = nullptr;
     QLineEdit* txtTrova = nullptr;
     QPushButton* btnTrova = nullptr;
     QPushButton* btnStampa = nullptr;
@@ -126,7 +126,7 @@ public:
     int lastColumnStart() const;
 
 protected:
-    // Hands lines to the list: sorted once, then one item each in the list style.
+    // Hands lines to the list: sorted once, then one row each in the list style.
     void showLines(QStringList lines);
 
 private:
