@@ -120,7 +120,7 @@ TEST_F(ListWindowTest, SearchListsMatchingCardsSortedInCourierAndSwitchesPanels)
     EXPECT_FALSE(w.panAvvio->isVisible());
     EXPECT_TRUE(w.panContainer->isVisible());
     EXPECT_EQ(w.focusWidget(), w.txtTrova);
-    // The items show the list's font and text colour.
+    // The lines show the list's font and text colour.
     EXPECT_EQ(w.lstRecords->font().family(), "Courier New");
     EXPECT_EQ(w.lstRecords->font().pointSize(), 11);
     EXPECT_EQ(w.lstRecords->palette().color(QPalette::Text), QColor(0, 0, 0, 255));
