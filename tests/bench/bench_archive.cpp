@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <memory>
 
 using namespace bench;
@@ -139,8 +140,9 @@ qint64 SearchScan(const CardArchive& archive)
     return work;
 }
 
-// (a) The search's scan against the read() loop.
-void BM_SearchScanVersusRead(benchmark::State& state)
+// Runs program against the read() loop over the big archive and reports the throughput ratio.
+void VersusReadLoop(benchmark::State& state, const char* name, const char* goal,
+                    const std::function<void(const CardArchive&)>& program)
 {
     if (!archives().ok) return state.SkipWithError("no room for the archive");
     const QString path = archives().bigPath();
@@ -150,34 +152,29 @@ void BM_SearchScanVersusRead(benchmark::State& state)
     if (ReadLoop(path, buffer) != QFile(path).size()) return state.SkipWithError("the read() loop read another size");
     Comparison c;
     for (auto _ : state) {
-        state.SetIterationTime(c.run([&] { benchmark::DoNotOptimize(SearchScan(archive)); },
+        state.SetIterationTime(c.run([&] { program(archive); },
                                      [&] { benchmark::DoNotOptimize(ReadLoop(path, buffer)); }));
     }
-    c.report(state, "(a) search scan vs read()", ">= 0.70", true, double(QFile(path).size()));
+    c.report(state, name, goal, true, double(QFile(path).size()));
+}
+
+// (a) The search's scan against the read() loop.
+void BM_SearchScanVersusRead(benchmark::State& state)
+{
+    VersusReadLoop(state, "(a) search scan vs read()", ">= 0.70",
+                   [](const CardArchive& archive) { benchmark::DoNotOptimize(SearchScan(archive)); });
 }
 
 // (b) Every field of every card decoded to text, against the read() loop.
 void BM_DecodeEveryFieldVersusRead(benchmark::State& state)
 {
-    if (!archives().ok) return state.SkipWithError("no room for the archive");
-    const QString path = archives().bigPath();
-    const CardArchive archive = CardArchive::atPath(path, FornitoreLayout());
-    std::vector<char> buffer(kReadBuffer);
-    Warm(path);
-    if (ReadLoop(path, buffer) != QFile(path).size()) return state.SkipWithError("the read() loop read another size");
-    Comparison c;
-    for (auto _ : state) {
-        state.SetIterationTime(c.run(
-            [&] {
-                qint64 chars = 0;
-                archive.scan([&](int, const CardRecord& r) {
-                    for (int i = 0; i < r.layout().fieldCount(); ++i) chars += r.value(i).size();
-                });
-                benchmark::DoNotOptimize(chars);
-            },
-            [&] { benchmark::DoNotOptimize(ReadLoop(path, buffer)); }));
-    }
-    c.report(state, "(b) decoding every field vs read()", ">= 0.50", true, double(QFile(path).size()));
+    VersusReadLoop(state, "(b) decoding every field vs read()", ">= 0.50", [](const CardArchive& archive) {
+        qint64 chars = 0;
+        archive.scan([&](int, const CardRecord& r) {
+            for (int i = 0; i < r.layout().fieldCount(); ++i) chars += r.value(i).size();
+        });
+        benchmark::DoNotOptimize(chars);
+    });
 }
 
 // (f) The search scan on 100,000 cards against the same on 10,000: ratio of the cost per card.
