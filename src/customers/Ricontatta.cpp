@@ -17,6 +17,7 @@ ListWindowSetup Setup()
     s.findKey = &UltimaChiave;
     s.printTitle = QStringLiteral("Riepilogo Clienti da ricontattare");
     s.listed = [](const CardRecord& r) { return Trim(r.value(QStringLiteral("DaRicontattare"))) == kFlagYes; };
+    s.line = &CustomerLineFormat(true);
     return s;
 }
 }  // namespace
@@ -27,11 +28,6 @@ TfrmRicontatta::TfrmRicontatta(QWidget* parent) : ListWindow(Setup(), parent)
 }
 
 QString TfrmRicontatta::Line(const CardRecord& r) { return CustomerListLine(r, true); }
-
-bool TfrmRicontatta::showsLine(const CardRecord& r, QStringView trimmedLine) const
-{
-    return CustomerLineFormat(true).buildsTrimmed(r, trimmedLine);
-}
 
 void TfrmRicontatta::pick(const QString&, const CardRecord& r, int number)
 {

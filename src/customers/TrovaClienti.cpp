@@ -38,6 +38,7 @@ ListWindowSetup Setup()
         {"txtNote", QStringLiteral("Note:"), "Note"},
     };
     s.callerMode = true;
+    s.line = &CustomerLineFormat(false);
     return s;
 }
 }  // namespace
@@ -56,11 +57,6 @@ const ListLineFormat& CustomerLineFormat(bool pendingIssues)
 }
 
 QString CustomerListLine(const CardRecord& r, bool pendingIssues) { return CustomerLineFormat(pendingIssues).build(r); }
-
-bool TfrmTrovaClienti::showsLine(const CardRecord& r, QStringView trimmedLine) const
-{
-    return CustomerLineFormat(false).buildsTrimmed(r, trimmedLine);
-}
 
 QString TfrmTrovaClienti::countText(int items) const
 {

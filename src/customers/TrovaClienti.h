@@ -17,8 +17,6 @@ public:
     static QString Line(const CardRecord& r);
 
 protected:
-    QString listLine(const CardRecord& r) const override { return Line(r); }
-    bool showsLine(const CardRecord& r, QStringView trimmedLine) const override;
     QString countText(int items) const override;
     void pick(const QString& mode, const CardRecord& r, int number) override;
 };

@@ -16,6 +16,7 @@ ListWindowSetup Setup(const QString& title, const QString& flagField, const QStr
     s.findKey = &lastKey;
     // Exactly the flag's text after trimming: any other value is in no list.
     s.listed = [flagField, flagValue](const CardRecord& r) { return Trim(r.value(flagField)) == flagValue; };
+    s.line = &Scadenze::LineFormat();
     return s;
 }
 }  // namespace
@@ -24,13 +25,6 @@ ElencoScadenze::ElencoScadenze(const QString& title, const char* flagField, cons
                                QString& lastKey, QWidget* parent)
     : ListWindow(Setup(title, QLatin1String(flagField), flagValue, lastKey), parent)
 {
-}
-
-QString ElencoScadenze::listLine(const CardRecord& r) const { return Scadenze::Line(r); }
-
-bool ElencoScadenze::showsLine(const CardRecord& r, QStringView trimmedLine) const
-{
-    return Scadenze::LineFormat().buildsTrimmed(r, trimmedLine);
 }
 
 // Every card whose line is the chosen one, whatever its flag.

@@ -10,7 +10,5 @@ protected:
     ElencoScadenze(const QString& title, const char* flagField, const QString& flagValue, QString& lastKey,
                    QWidget* parent);
 
-    QString listLine(const CardRecord& r) const override;
-    bool showsLine(const CardRecord& r, QStringView trimmedLine) const override;
     void pick(const QString& mode, const CardRecord& r, int number) override;
 };

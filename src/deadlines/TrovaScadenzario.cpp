@@ -29,6 +29,7 @@ ListWindowSetup Setup()
         {"txtNote", QStringLiteral("Note:"), "Note"},
     };
     s.callerMode = true;
+    s.line = &Scadenze::LineFormat();
     return s;
 }
 }  // namespace
@@ -37,13 +38,6 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent) : ListWindow(Setup()
 {
     setObjectName(QStringLiteral("frmTrovaScadenzario"));
     lblTrovate->setText(countText(0));
-}
-
-QString TfrmTrovaScadenzario::listLine(const CardRecord& r) const { return Scadenze::Line(r); }
-
-bool TfrmTrovaScadenzario::showsLine(const CardRecord& r, QStringView trimmedLine) const
-{
-    return Scadenze::LineFormat().buildsTrimmed(r, trimmedLine);
 }
 
 QString TfrmTrovaScadenzario::countText(int items) const

@@ -9,8 +9,6 @@ public:
     explicit TfrmTrovaScadenzario(QWidget* parent = nullptr);
 
 protected:
-    QString listLine(const CardRecord& r) const override;
-    bool showsLine(const CardRecord& r, QStringView trimmedLine) const override;
     QString countText(int items) const override;
     void pick(const QString& mode, const CardRecord& r, int number) override;
 };

@@ -17,6 +17,7 @@ ListWindowSetup Setup()
     s.printTitle = QStringLiteral("Riepilogo automezzi in vendita");
     s.findKey = &UltimaChiave;
     s.listed = [](const CardRecord& r) { return Trim(r.value(QStringLiteral("Disponibile"))) == kFlagYes; };
+    s.line = &TfrmTrovaFlotta::LineFormat();
     return s;
 }
 }  // namespace
@@ -24,13 +25,6 @@ ListWindowSetup Setup()
 TfrmDisponibili::TfrmDisponibili(QWidget* parent) : ListWindow(Setup(), parent)
 {
     setObjectName(QStringLiteral("frmDisponibili"));
-}
-
-QString TfrmDisponibili::listLine(const CardRecord& r) const { return TfrmTrovaFlotta::Line(r); }
-
-bool TfrmDisponibili::showsLine(const CardRecord& r, QStringView trimmedLine) const
-{
-    return TfrmTrovaFlotta::LineFormat().buildsTrimmed(r, trimmedLine);
 }
 
 // Every card with the chosen line is loaded, for sale or not.

@@ -11,7 +11,5 @@ public:
     explicit TfrmDisponibili(QWidget* parent = nullptr);
 
 protected:
-    QString listLine(const CardRecord& r) const override;
-    bool showsLine(const CardRecord& r, QStringView trimmedLine) const override;
     void pick(const QString& mode, const CardRecord& r, int number) override;
 };

@@ -40,6 +40,7 @@ ListWindowSetup Setup()
         {"txtNote", QStringLiteral("Note:"), "Note"},
     };
     s.callerMode = true;
+    s.line = &VehicleLine();
     return s;
 }
 
@@ -59,11 +60,6 @@ TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget* parent) : ListWindow(Setup(), parent)
 
 QString TfrmTrovaFlotta::Line(const CardRecord& r) { return VehicleLine().build(r); }
 const ListLineFormat& TfrmTrovaFlotta::LineFormat() { return VehicleLine(); }
-
-bool TfrmTrovaFlotta::showsLine(const CardRecord& r, QStringView trimmedLine) const
-{
-    return VehicleLine().buildsTrimmed(r, trimmedLine);
-}
 
 QString TfrmTrovaFlotta::countText(int items) const
 {

@@ -24,6 +24,7 @@ ListWindowSetup Setup()
     s.findKey = &UltimaChiave;
     s.printTitle = QStringLiteral("Riepilogo Fornitori da ricontattare");
     s.listed = [](const CardRecord& r) { return Trim(r.value(QStringLiteral("DaRicontattare"))) == kFlagYes; };
+    s.line = &RecontactLine();
     return s;
 }
 }  // namespace
@@ -34,11 +35,6 @@ TfrmRicontattaFor::TfrmRicontattaFor(QWidget* parent) : ListWindow(Setup(), pare
 }
 
 QString TfrmRicontattaFor::Line(const CardRecord& r) { return RecontactLine().build(r); }
-
-bool TfrmRicontattaFor::showsLine(const CardRecord& r, QStringView trimmedLine) const
-{
-    return RecontactLine().buildsTrimmed(r, trimmedLine);
-}
 
 void TfrmRicontattaFor::pick(const QString&, const CardRecord& r, int number)
 {

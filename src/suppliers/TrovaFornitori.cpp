@@ -36,6 +36,7 @@ ListWindowSetup Setup()
         {"txtNote", QStringLiteral("Note:"), "Note"},
     };
     s.callerMode = true;
+    s.line = &SupplierLine();
     return s;
 }
 
@@ -47,11 +48,6 @@ TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* parent) : ListWindow(Setup(), pa
 }
 
 QString TfrmTrovaFornitori::Line(const CardRecord& r) { return SupplierLine().build(r); }
-
-bool TfrmTrovaFornitori::showsLine(const CardRecord& r, QStringView trimmedLine) const
-{
-    return SupplierLine().buildsTrimmed(r, trimmedLine);
-}
 
 QString TfrmTrovaFornitori::countText(int items) const
 {

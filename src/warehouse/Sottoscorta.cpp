@@ -16,6 +16,7 @@ ListWindowSetup Setup()
     s.findKey = &UltimaChiave;
     s.listed = &TfrmSottoscorta::UnderStock;
     s.printTitle = QStringLiteral("Materiali in esaurimento");
+    s.line = &TfrmTrovaMagazzino::LineFormat();
     return s;
 }
 }  // namespace
@@ -32,13 +33,6 @@ bool TfrmSottoscorta::UnderStock(const CardRecord& r)
     if (!ParseNumber(r.value(QStringLiteral("QtaGiacenza")), stock)) return false;
     if (!ParseNumber(r.value(QStringLiteral("QtaSottoscorta")), threshold)) return false;
     return stock <= threshold;
-}
-
-QString TfrmSottoscorta::listLine(const CardRecord& r) const { return TfrmTrovaMagazzino::Line(r); }
-
-bool TfrmSottoscorta::showsLine(const CardRecord& r, QStringView trimmedLine) const
-{
-    return TfrmTrovaMagazzino::LineFormat().buildsTrimmed(r, trimmedLine);
 }
 
 void TfrmSottoscorta::pick(const QString&, const CardRecord& r, int number)

@@ -15,7 +15,5 @@ public:
     static bool UnderStock(const CardRecord& r);
 
 protected:
-    QString listLine(const CardRecord& r) const override;
-    bool showsLine(const CardRecord& r, QStringView trimmedLine) const override;
     void pick(const QString& mode, const CardRecord& r, int number) override;
 };

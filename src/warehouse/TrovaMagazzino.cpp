@@ -36,6 +36,7 @@ ListWindowSetup Setup()
         {"txtNote", QStringLiteral("Note:"), "Note"},
     };
     s.callerMode = true;
+    s.line = &ArticleLine();
     return s;
 }
 }  // namespace
@@ -47,11 +48,6 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* parent) : ListWindow(Setup(), pa
 
 QString TfrmTrovaMagazzino::Line(const CardRecord& r) { return ArticleLine().build(r); }
 const ListLineFormat& TfrmTrovaMagazzino::LineFormat() { return ArticleLine(); }
-
-bool TfrmTrovaMagazzino::showsLine(const CardRecord& r, QStringView trimmedLine) const
-{
-    return ArticleLine().buildsTrimmed(r, trimmedLine);
-}
 
 QString TfrmTrovaMagazzino::countText(int items) const
 {

@@ -195,9 +195,15 @@ QString& ListWindow::lastKey()
 
 QString ListWindow::countText(int) const { return QString(); }
 
+QString ListWindow::listLine(const CardRecord& r) const
+{
+    if (!m_setup.line) throw std::logic_error("list window without a line");
+    return m_setup.line->build(r);
+}
+
 bool ListWindow::showsLine(const CardRecord& r, QStringView trimmedLine) const
 {
-    return Trim(listLine(r)) == trimmedLine;
+    return m_setup.line ? m_setup.line->buildsTrimmed(r, trimmedLine) : Trim(listLine(r)) == trimmedLine;
 }
 
 void ListWindow::printList() { PrintListSummary(this, m_setup.printTitle, lines()); }

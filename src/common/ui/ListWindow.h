@@ -8,6 +8,7 @@
 #include <vector>
 
 class CardRecord;
+class ListLineFormat;
 class LineList;
 class QLabel;
 class QLineEdit;
@@ -45,6 +46,7 @@ struct ListWindowSetup {
     int itemPointSize = 11;
     QString* findKey = nullptr;  // the remembered key of find-next (UltimaChiave of the window's unit)
     std::function<bool(const CardRecord&)> listed;  // the fixed test of a list window; none: every card
+    const ListLineFormat* line = nullptr;           // the card's list line; none: the window builds it
 };
 
 // The list and search windows: a sorted list of fixed-width lines, one per card, with find-next
@@ -91,11 +93,11 @@ protected:
 
     // The archive the window lists (by default the setup's).
     virtual CardArchive archive() const;
-    // The card's list line.
-    virtual QString listLine(const CardRecord& r) const = 0;
-    // Whether the card's list line, trimmed, is trimmedLine (a window whose line has a format
-    // tells without building the line).
-    virtual bool showsLine(const CardRecord& r, QStringView trimmedLine) const;
+    // The card's list line (by default from the setup's line format).
+    virtual QString listLine(const CardRecord& r) const;
+    // Whether the card's list line, trimmed, is trimmedLine; with the setup's line format, told
+    // without building the line.
+    bool showsLine(const CardRecord& r, QStringView trimmedLine) const;
     // The fixed test of a list window (by default the setup's); an exception ends the fill,
     // keeping the lines listed so far.
     virtual bool listed(const CardRecord& r) { return !m_setup.listed || m_setup.listed(r); }
