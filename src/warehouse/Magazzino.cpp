@@ -25,7 +25,7 @@
 
 TfrmMagazzino* frmMagazzino = nullptr;
 
-const QString TfrmMagazzino::kFileName = QStringLiteral("Magazzino.pro");
+const QString TfrmMagazzino::kFileName = ArticleArchive().fileName();
 const QString TfrmMagazzino::kCodiceRequired =
     QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario indicare il codice articolo.");
 const QString TfrmMagazzino::kCalcolaInvalid = QStringLiteral(

@@ -54,8 +54,9 @@ struct ListWindowSetup {
 // first shows its criteria panel and switches, one way, to the list after the search; a list
 // window lists the cards that pass its test when it is shown.
 //
-// A window supplies its line, its test (list windows), its count text (search windows), what a
-// pick writes in each caller mode and the remembered key of its own unit.
+// A window's setup gives its line format, its test (list windows) and the remembered key of its
+// own unit; the window supplies its count text (search windows) and what a pick writes in each
+// caller mode.
 class ListWindow : public QDialog {
     Q_OBJECT
 public:
@@ -91,8 +92,8 @@ public slots:
 protected:
     ListWindow(const ListWindowSetup& setup, QWidget* parent);
 
-    // The archive the window lists (by default the setup's).
-    virtual CardArchive archive() const;
+    // The archive the window lists: the setup's.
+    CardArchive archive() const;
     // The card's list line (by default from the setup's line format).
     virtual QString listLine(const CardRecord& r) const;
     // Whether the card's list line, trimmed, is trimmedLine; with the setup's line format, told
@@ -107,10 +108,10 @@ protected:
     // number is the card's 1-based record number. Called for every card whose line equals the
     // chosen one, in file order.
     virtual void pick(const QString& mode, const CardRecord& r, int number) = 0;
-    // UltimaChiave of the window's unit (by default the setup's findKey).
-    virtual QString& lastKey();
+    // UltimaChiave of the window's unit: the setup's findKey.
+    QString& lastKey();
     // The list summary print.
-    virtual void printList();
+    void printList();
 
     const ListWindowSetup& setup() const { return m_setup; }
 
