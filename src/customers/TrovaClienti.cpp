@@ -39,6 +39,7 @@ ListWindowSetup Setup()
     };
     s.callerMode = true;
     s.line = &CustomerLineFormat(false);
+    s.countLabel = QStringLiteral("Il presente riepilogo contiene %1 schede.");
     return s;
 }
 }  // namespace
@@ -57,11 +58,6 @@ const ListLineFormat& CustomerLineFormat(bool pendingIssues)
 }
 
 QString CustomerListLine(const CardRecord& r, bool pendingIssues) { return CustomerLineFormat(pendingIssues).build(r); }
-
-QString TfrmTrovaClienti::countText(int items) const
-{
-    return QStringLiteral("Il presente riepilogo contiene ") + QString::number(items) + QStringLiteral(" schede.");
-}
 
 void TfrmTrovaClienti::pick(const QString& mode, const CardRecord& r, int number)
 {

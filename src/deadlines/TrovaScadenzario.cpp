@@ -30,6 +30,7 @@ ListWindowSetup Setup()
     };
     s.callerMode = true;
     s.line = &Scadenze::LineFormat();
+    s.countLabel = QStringLiteral("Il presente elenco contiene %1 schede.");
     return s;
 }
 }  // namespace
@@ -38,11 +39,6 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* parent) : ListWindow(Setup()
 {
     setObjectName(QStringLiteral("frmTrovaScadenzario"));
     lblTrovate->setText(countText(0));
-}
-
-QString TfrmTrovaScadenzario::countText(int items) const
-{
-    return QStringLiteral("Il presente elenco contiene ") + QString::number(items) + QStringLiteral(" schede.");
 }
 
 void TfrmTrovaScadenzario::pick(const QString& mode, const CardRecord& r, int number)

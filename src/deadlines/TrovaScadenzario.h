@@ -9,6 +9,5 @@ public:
     explicit TfrmTrovaScadenzario(QWidget* parent = nullptr);
 
 protected:
-    QString countText(int items) const override;
     void pick(const QString& mode, const CardRecord& r, int number) override;
 };

@@ -41,6 +41,7 @@ ListWindowSetup Setup()
     };
     s.callerMode = true;
     s.line = &VehicleLine();
+    s.countLabel = QStringLiteral("Il presente riepilogo contiene %1 schede.");
     return s;
 }
 
@@ -60,11 +61,6 @@ TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget* parent) : ListWindow(Setup(), parent)
 
 QString TfrmTrovaFlotta::Line(const CardRecord& r) { return VehicleLine().build(r); }
 const ListLineFormat& TfrmTrovaFlotta::LineFormat() { return VehicleLine(); }
-
-QString TfrmTrovaFlotta::countText(int items) const
-{
-    return QStringLiteral("Il presente riepilogo contiene ") + QString::number(items) + QStringLiteral(" schede.");
-}
 
 void TfrmTrovaFlotta::pick(const QString& mode, const CardRecord& r, int number)
 {

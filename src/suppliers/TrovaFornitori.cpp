@@ -37,6 +37,7 @@ ListWindowSetup Setup()
     };
     s.callerMode = true;
     s.line = &SupplierLine();
+    s.countLabel = QStringLiteral("Il presente riepilogo contiene %1 schede.");
     return s;
 }
 
@@ -48,11 +49,6 @@ TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget* parent) : ListWindow(Setup(), pa
 }
 
 QString TfrmTrovaFornitori::Line(const CardRecord& r) { return SupplierLine().build(r); }
-
-QString TfrmTrovaFornitori::countText(int items) const
-{
-    return QStringLiteral("Il presente riepilogo contiene ") + QString::number(items) + QStringLiteral(" schede.");
-}
 
 
 void TfrmTrovaFornitori::pick(const QString& mode, const CardRecord& r, int number)

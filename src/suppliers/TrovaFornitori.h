@@ -16,7 +16,6 @@ public:
     static QString Line(const CardRecord& r);
 
 protected:
-    QString countText(int items) const override;
     void pick(const QString& mode, const CardRecord& r, int number) override;
 };
 

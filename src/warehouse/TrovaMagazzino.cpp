@@ -37,6 +37,7 @@ ListWindowSetup Setup()
     };
     s.callerMode = true;
     s.line = &ArticleLine();
+    s.countLabel = QStringLiteral("Il presente elenco contiene %1 schede.");
     return s;
 }
 }  // namespace
@@ -48,11 +49,6 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* parent) : ListWindow(Setup(), pa
 
 QString TfrmTrovaMagazzino::Line(const CardRecord& r) { return ArticleLine().build(r); }
 const ListLineFormat& TfrmTrovaMagazzino::LineFormat() { return ArticleLine(); }
-
-QString TfrmTrovaMagazzino::countText(int items) const
-{
-    return QStringLiteral("Il presente elenco contiene ") + QString::number(items) + QStringLiteral(" schede.");
-}
 
 void TfrmTrovaMagazzino::pick(const QString& mode, const CardRecord& r, int number)
 {

@@ -18,6 +18,5 @@ public:
     static const ListLineFormat& LineFormat();
 
 protected:
-    QString countText(int items) const override;
     void pick(const QString& mode, const CardRecord& r, int number) override;
 };

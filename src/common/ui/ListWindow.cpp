@@ -193,7 +193,10 @@ QString& ListWindow::lastKey()
     return *m_setup.findKey;
 }
 
-QString ListWindow::countText(int) const { return QString(); }
+QString ListWindow::countText(int items) const
+{
+    return m_setup.countLabel.isEmpty() ? QString() : m_setup.countLabel.arg(items);
+}
 
 QString ListWindow::listLine(const CardRecord& r) const
 {

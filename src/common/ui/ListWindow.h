@@ -47,6 +47,7 @@ struct ListWindowSetup {
     QString* findKey = nullptr;  // the remembered key of find-next (UltimaChiave of the window's unit)
     std::function<bool(const CardRecord&)> listed;  // the fixed test of a list window; none: every card
     const ListLineFormat* line = nullptr;           // the card's list line; none: the window builds it
+    QString countLabel;  // a search window's count label, %1 the number of cards listed
 };
 
 // The list and search windows: a sorted list of fixed-width lines, one per card, with find-next
@@ -102,7 +103,7 @@ protected:
     // The fixed test of a list window (by default the setup's); an exception ends the fill,
     // keeping the lines listed so far.
     virtual bool listed(const CardRecord& r) { return !m_setup.listed || m_setup.listed(r); }
-    // The count label of a search window for the number of listed cards.
+    // The count label of a search window for the number of listed cards (by default the setup's).
     virtual QString countText(int items) const;
     // Writes a picked card: mode is the trimmed caller mode (empty in windows without one);
     // number is the card's 1-based record number. Called for every card whose line equals the
