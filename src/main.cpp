@@ -1,3 +1,4 @@
+#include "common/memory.h"
 #include "shell/Start.h"
 #include <QApplication>
 #include <QLibraryInfo>
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
         std::fputs(kNeedsDesktop, stderr);
         return 1;
     }
+    KeepFreedMemory();
     const QtMessageHandler previous = qInstallMessageHandler(QuitWithoutDesktop);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);

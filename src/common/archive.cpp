@@ -3,8 +3,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <atomic>
 #include <cerrno>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <sched.h>
 #include <sys/file.h>
+#include <thread>
+#include <unistd.h>
 
 const QString kAccessError = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
@@ -16,7 +23,54 @@ constexpr qint64 kScanChunkBytes = qint64(1) << 18;
 // How long a save waits for another copy of the program to finish its own.
 constexpr int kLockWaitMs = 10000;
 
+// A scan over several threads: from this archive size, one thread per processor, each reading at
+// least kMinPartBytes.
+constexpr qint64 kParallelFromBytes = qint64(8) << 20;
+constexpr qint64 kMinPartBytes = qint64(2) << 20;
+constexpr int kMaxParts = 32;
+
 std::function<void()> g_scanChunkHook;
+std::atomic<int> g_scanThreads{0};
+std::atomic<qint64> g_parallelFrom{kParallelFromBytes};
+
+int processors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) return qMax(1, CPU_COUNT(&set));
+    return qMax(1, int(std::thread::hardware_concurrency()));
+}
+
+// Records first .. first + count - 1 (0-based) of the open file, read in chunks into one buffer
+// and visited in order with their 1-based numbers, until stop is set. Whether all were visited.
+bool scanRange(int fd, const RecordLayout& layout, qint64 first, qint64 count, const std::atomic<bool>& stop,
+               const std::function<void(int, const CardRecord&)>& visit)
+{
+    if (count <= 0) return true;
+    const qint64 size = layout.size();
+    const qint64 perChunk = qMax<qint64>(1, kScanChunkBytes / size);
+    QByteArray chunk(int(qMin(count, perChunk) * size), Qt::Uninitialized);
+    CardRecord record(layout);
+    qint64 k = 0;
+    while (k < count) {
+        if (stop.load(std::memory_order_relaxed)) return false;
+        if (k > 0 && g_scanChunkHook) g_scanChunkHook();
+        const qint64 want = qMin(perChunk, count - k) * size;
+        const qint64 at = (first + k) * size;
+        qint64 got = 0;
+        while (got < want) {
+            const ssize_t r = ::pread(fd, chunk.data() + got, std::size_t(want - got), off_t(at + got));
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) throw ArchiveError("short read");
+            got += r;
+        }
+        for (qint64 off = 0; off < want; off += size) {
+            record.view(chunk.constData() + off);
+            visit(int(first + ++k), record);
+        }
+    }
+    return true;
+}
 
 std::unique_ptr<QFile> openOrCreate(const QString& path)
 {
@@ -163,28 +217,59 @@ void CardArchive::scan(const std::function<void(int, const CardRecord&)>& visit)
     // Read, never mapped: a file that shrinks under a map ends the program at the next touch,
     // while a short read here is the access error. Records past the count taken now are left
     // for the next scan.
-    auto f = openOrCreate(m_path);
-    const qint64 size = m_layout->size();
-    const qint64 n = f->size() / size;
-    if (n == 0) return;
-    const qint64 perChunk = qMax<qint64>(1, kScanChunkBytes / size);
-    QByteArray chunk(int(qMin(n, perChunk) * size), Qt::Uninitialized);
-    CardRecord record(*m_layout);
-    qint64 k = 0;
-    while (k < n) {
-        if (k > 0 && g_scanChunkHook) g_scanChunkHook();
-        const qint64 want = qMin(perChunk, n - k) * size;
-        qint64 got = 0;
-        while (got < want) {
-            const qint64 r = f->read(chunk.data() + got, want - got);
-            if (r <= 0) throw ArchiveError("short read");
-            got += r;
+    const auto f = openOrCreate(m_path);
+    const std::atomic<bool> never{false};
+    scanRange(f->handle(), *m_layout, 0, f->size() / m_layout->size(), never, visit);
+}
+
+int CardArchive::parts() const
+{
+    const qint64 bytes = QFileInfo(m_path).size();
+    if (bytes < g_parallelFrom.load()) return 1;
+    const int threads = g_scanThreads.load() > 0 ? g_scanThreads.load() : processors();
+    return int(qBound(qint64(1), qMin<qint64>(threads, bytes / kMinPartBytes), qint64(kMaxParts)));
+}
+
+void CardArchive::scanParts(int parts, const std::function<void(int, int, const CardRecord&)>& visit,
+                            const std::function<void(int)>& finished) const
+{
+    const auto f = openOrCreate(m_path);
+    const int fd = f->handle();
+    const qint64 n = f->size() / m_layout->size();
+    parts = qMax(parts, 1);
+    const qint64 per = (n + parts - 1) / parts;
+    std::atomic<bool> stop{false};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    auto run = [&](int part) {
+        try {
+            const qint64 first = qMin(n, per * part);
+            const bool whole = scanRange(fd, *m_layout, first, qMin(per, n - first), stop,
+                                         [&](int number, const CardRecord& r) { visit(part, number, r); });
+            if (whole && finished) finished(part);
+        } catch (...) {
+            const std::lock_guard<std::mutex> hold(failureLock);
+            if (!failure) failure = std::current_exception();
+            stop = true;
         }
-        for (qint64 off = 0; off < want; off += size) {
-            record.view(chunk.constData() + off);
-            visit(int(++k), record);
-        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(std::size_t(parts - 1));
+    try {
+        for (int part = 1; part < parts; ++part) threads.emplace_back(run, part);
+    } catch (const std::system_error&) {
+        // No thread to spare: the parts without one are read here.
+        for (int part = int(threads.size()) + 1; part < parts; ++part) run(part);
     }
+    run(0);
+    for (std::thread& t : threads) t.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 void setScanChunkHook(std::function<void()> hook) { g_scanChunkHook = std::move(hook); }
+
+void setScanThreads(int threads, qint64 fromBytes)
+{
+    g_scanThreads = threads;
+    g_parallelFrom = fromBytes;
+}

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 #include "common/errors.h"
 
 class QFile;
@@ -65,6 +66,18 @@ public:
     // reused for the next one: copy it to keep it. A file that shrinks meanwhile is an
     // ArchiveError; records appended meanwhile are not visited.
     void scan(const std::function<void(int number, const CardRecord&)>& visit) const;
+    // How many parts scanParts() should cut this archive into now: one for a small archive, else
+    // one per processor the program may run on.
+    int parts() const;
+    // The records counted now cut into parts consecutive parts (part 0 holds the first ones; a
+    // part may be empty), each read in chunks by a thread of its own (the calling thread when
+    // there is one part). visit(part, number, record) is called from the part's thread, in file
+    // order within the part: it may only read what is shared and write to what belongs to its
+    // part; finished(part), when given, is called from there once the part's last record was
+    // visited. Throws ArchiveError as scan does, or the first exception visit throws; either ends
+    // every part.
+    void scanParts(int parts, const std::function<void(int part, int number, const CardRecord&)>& visit,
+                   const std::function<void(int part)>& finished = {}) const;
 
 private:
     struct FullPath {};
@@ -101,5 +114,42 @@ QString DeadlineArchivePath(const QString& year);
 // The deadline archive at the full path that path() gives at each use (the card's lblFile).
 ArchiveDescription DeadlineArchive(std::function<QString()> path);
 
-// For tests: called between two chunks of every scan (nullptr for none).
+// Every record of the archive, examined by several threads at once: visit(part, number, record)
+// fills Part objects (copies of blank), one per part of the archive (see CardArchive::scanParts);
+// then join(part) is called here for each of them in file order (it may move the part away). On a failure join is called for
+// the parts read whole before the first one that was not, and for that one, and the failure is
+// rethrown: what was found before it is kept, as with a scan in one go.
+template <class Part, class Visit, class Join>
+void ScanInParts(const CardArchive& archive, const Part& blank, Visit&& visit, Join&& join)
+{
+    // Each part on cache lines of its own, so threads filling neighbouring parts do not slow
+    // each other down.
+    struct alignas(128) Shelf {
+        Part part;
+        bool whole = false;
+    };
+    const int count = archive.parts();
+    std::vector<Shelf> shelf(std::size_t(count), Shelf{blank});
+    const auto joinRead = [&] {
+        for (Shelf& each : shelf) {
+            join(each.part);
+            if (!each.whole) break;
+        }
+    };
+    try {
+        archive.scanParts(
+            count, [&](int part, int number, const CardRecord& r) { visit(shelf[std::size_t(part)].part, number, r); },
+            [&](int part) { shelf[std::size_t(part)].whole = true; });
+    } catch (...) {
+        joinRead();
+        throw;
+    }
+    joinRead();
+}
+
+// For tests: called between two chunks of every scan, from the thread reading them (nullptr for
+// none).
 void setScanChunkHook(std::function<void()> hook);
+// For tests and benchmarks: the number of threads a large scan uses (0: as many as the processors
+// this program may run on, the default) and the archive size from which it uses more than one.
+void setScanThreads(int threads, qint64 fromBytes);

@@ -38,39 +38,76 @@ QString ExportRows::text(int row, int column) const
     return FromCp1252(b.data(), int(b.size()));
 }
 
+ExportRows::Block& ExportRows::last()
+{
+    if (m_blocks.empty()) m_blocks.emplace_back();
+    return m_blocks.back();
+}
+
 void ExportRows::add(const CardRecord& card, const std::vector<ExportColumn>& columns, int number)
 {
     if (int(columns.size()) != m_columns) throw std::invalid_argument("wrong column count");
-    const int n = number > 0 ? number : rowCount() + 1;
+    Block& b = last();
     for (const ExportColumn& c : columns) {
-        c.value(card, m_text);
-        m_ends.push_back(m_text.size());
+        c.value(card, b.text);
+        b.ends.push_back(b.text.size());
     }
-    m_numbers.push_back(n);
+    b.numbers.push_back(number > 0 ? number : m_rowCount + 1);
+    ++m_rowCount;
 }
 
 void ExportRows::addCopy(const ExportRows& from, int row)
 {
     if (from.m_columns != m_columns) throw std::invalid_argument("wrong column count");
+    Block& b = last();
     for (int c = 0; c < m_columns; ++c) {
-        m_text.append(from.cell(row, c));
-        m_ends.push_back(m_text.size());
+        b.text.append(from.cell(row, c));
+        b.ends.push_back(b.text.size());
     }
-    m_numbers.push_back(from.number(row));
+    b.numbers.push_back(from.number(row));
+    ++m_rowCount;
 }
 
 void ExportRows::addEmpty()
 {
-    for (int c = 0; c < m_columns; ++c) m_ends.push_back(m_text.size());
-    m_numbers.push_back(0);
+    Block& b = last();
+    for (int c = 0; c < m_columns; ++c) b.ends.push_back(b.text.size());
+    b.numbers.push_back(0);
+    ++m_rowCount;
+}
+
+void ExportRows::append(ExportRows&& from, int numberOffset)
+{
+    if (from.m_columns != m_columns) throw std::invalid_argument("wrong column count");
+    for (Block& b : from.m_blocks) {
+        if (b.numbers.empty()) continue;
+        b.firstRow = m_rowCount;
+        for (int& n : b.numbers)
+            if (n > 0) n += numberOffset;
+        m_rowCount += int(b.numbers.size());
+        // An empty block where rows would have been added goes; rows added later start a new one.
+        if (!m_blocks.empty() && m_blocks.back().numbers.empty()) m_blocks.pop_back();
+        m_blocks.push_back(std::move(b));
+    }
+    from = ExportRows(m_columns);
+    // Rows added from here on go to a block of their own.
+    m_blocks.emplace_back();
+    m_blocks.back().firstRow = m_rowCount;
 }
 
 void ReadExportRows(const CardArchive& archive, const std::vector<ExportColumn>& columns, ExportRows& rows,
                     const ExportFilter& take)
 {
+    // Each part numbers its rows from 1; joined in order, they are numbered by the count taken.
     int taken = 0;
-    archive.scan([&](int, const CardRecord& card) {
-        if (take && !take(card)) return;
-        rows.add(card, columns, ++taken);
-    });
+    ScanInParts(
+        archive, ExportRows(rows.columns()),
+        [&](ExportRows& part, int, const CardRecord& card) {
+            if (!take || take(card)) part.add(card, columns);
+        },
+        [&](ExportRows& part) {
+            const int n = part.rowCount();
+            rows.append(std::move(part), taken);
+            taken += n;
+        });
 }

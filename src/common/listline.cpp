@@ -1,4 +1,5 @@
 #include "common/listline.h"
+#include "common/archive.h"
 #include "common/cp1252.h"
 #include "common/text.h"
 #include <algorithm>
@@ -260,4 +261,15 @@ int FindNext(const QStringList& items, int selected, const QString& typed, QStri
         if (LowerCase(items[i]).contains(key)) return i;
     }
     return -1;
+}
+
+void ListedLines(const CardArchive& archive, const std::function<bool(const CardRecord&)>& listed,
+                 const std::function<QString(const CardRecord&)>& line, QStringList& lines)
+{
+    ScanInParts(
+        archive, QStringList(),
+        [&](QStringList& part, int, const CardRecord& r) {
+            if (listed(r)) part.append(line(r));
+        },
+        [&](const QStringList& part) { lines.append(part); });
 }

@@ -2,6 +2,7 @@
 #include "common/record.h"
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -77,6 +78,15 @@ private:
     std::vector<Needle> m_needles;  // only texts that can occur at all
     int m_filled = 0;
 };
+
+class CardArchive;
+
+// The lines of every card of the archive that listed accepts, in file order, the archive read by
+// several threads at once: listed and line are called from any of them, so they may only read
+// what they share. Throws ArchiveError, or what listed or line throws; lines holds what was found
+// before the failure.
+void ListedLines(const CardArchive& archive, const std::function<bool(const CardRecord&)>& listed,
+                 const std::function<QString(const CardRecord&)>& line, QStringList& lines);
 
 // The sort key of a list line: the line with A-Z folded to a-z.
 QString ListSortKey(const QString& line);

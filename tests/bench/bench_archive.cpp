@@ -10,6 +10,7 @@
 // With TARVELIO_BENCH_MILLION set, only the search scan runs, on 1,000,000 cards (3.6 GB).
 #include "BenchSupport.h"
 #include "common/ProgramFolder.h"
+#include "common/memory.h"
 #include "common/archive.h"
 #include "common/listline.h"
 #include "common/record.h"
@@ -126,18 +127,16 @@ void BM_CardCommand(benchmark::State& state, Op op)
     state.counters["ratio_100000_to_10"] = total[0] / total[1];
 }
 
-// The scan a two-criteria search does when every card is listed: every card read, both
-// criteria tested on its stored bytes and its list line built.
+// The scan a two-criteria search does (the search window's own function), here listing every
+// card: every card read, both criteria tested on its stored bytes and its list line built.
 qint64 SearchScan(const CardArchive& archive)
 {
     const CardMatcher matcher(archive.layout(), {{QStringLiteral("Ditta"), QStringLiteral("zq")},
                                                  {QStringLiteral("ComuneRes"), QStringLiteral("zq")}});
-    qint64 work = 0;
-    archive.scan([&](int, const CardRecord& r) {
-        work += matcher.hits(r);
-        work += TfrmTrovaFornitori::Line(r).size();
-    });
-    return work;
+    QStringList lines;
+    ListedLines(
+        archive, [&](const CardRecord& r) { return matcher.hits(r) >= 0; }, &TfrmTrovaFornitori::Line, lines);
+    return lines.size();
 }
 
 // Runs program against the read() loop over the big archive and reports the throughput ratio.
@@ -170,9 +169,12 @@ void BM_DecodeEveryFieldVersusRead(benchmark::State& state)
 {
     VersusReadLoop(state, "(b) decoding every field vs read()", ">= 0.50", [](const CardArchive& archive) {
         qint64 chars = 0;
-        archive.scan([&](int, const CardRecord& r) {
-            for (int i = 0; i < r.layout().fieldCount(); ++i) chars += r.value(i).size();
-        });
+        ScanInParts(
+            archive, qint64(0),
+            [](qint64& part, int, const CardRecord& r) {
+                for (int i = 0; i < r.layout().fieldCount(); ++i) part += r.value(i).size();
+            },
+            [&](qint64 part) { chars += part; });
         benchmark::DoNotOptimize(chars);
     });
 }
@@ -222,6 +224,7 @@ void Register()
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    KeepFreedMemory();  // as the program does
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     archives();

@@ -6,6 +6,7 @@
 // database are each read once before timing, so both find their file in the page cache.
 #include "BenchSupport.h"
 #include "common/ProgramFolder.h"
+#include "common/memory.h"
 #include "common/archive.h"
 #include "common/ui/Modal.h"
 #include "common/ui/Msg.h"
@@ -179,6 +180,7 @@ void BM_ExportWindowVersusSqlite(benchmark::State& state)
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    KeepFreedMemory();  // as the program does
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (!MillionRun()) {

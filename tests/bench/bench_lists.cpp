@@ -11,6 +11,7 @@
 // With TARVELIO_BENCH_MILLION set, only the search runs, on 1,000,000 cards.
 #include "BenchSupport.h"
 #include "common/ProgramFolder.h"
+#include "common/memory.h"
 #include "common/archive.h"
 #include "common/cp1252.h"
 #include "common/listline.h"
@@ -291,6 +292,7 @@ void Register()
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    KeepFreedMemory();  // as the program does
     QApplication app(argc, argv);
     Msg::setHandler([](Msg::Kind, const QString&) { return true; });
     benchmark::Initialize(&argc, argv);

@@ -159,10 +159,10 @@ namespace {
 class CursorNotingList : public TfrmDaConfermare {
 public:
     using TfrmDaConfermare::TfrmDaConfermare;
-    QList<Qt::CursorShape> shapes;
+    mutable QList<Qt::CursorShape> shapes;  // a small archive is read by the calling thread alone
 
 protected:
-    bool listed(const CardRecord& r) override
+    bool listed(const CardRecord& r) const override
     {
         const QCursor* c = QGuiApplication::overrideCursor();
         shapes << (c ? c->shape() : Qt::ArrowCursor);

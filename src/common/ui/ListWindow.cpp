@@ -323,9 +323,9 @@ void ListWindow::btnCercaClick()
         const CardMatcher matcher(source.layout(), criteria);
         lblConta->setText(QString::number(matcher.filled()));
         lstRecords->clear();
-        source.scan([&](int, const CardRecord& r) {
-            if (matcher.matches(r)) found.append(listLine(r));
-        });
+        ListedLines(
+            source, [&](const CardRecord& r) { return matcher.matches(r); },
+            [this](const CardRecord& r) { return listLine(r); }, found);
     } catch (const ProgramError&) {
         Msg::plain(kAccessError);
         return;
@@ -345,9 +345,9 @@ void ListWindow::fill()
     try {
         const WaitCursor wait;
         lstRecords->clear();
-        archive().scan([&](int, const CardRecord& r) {
-            if (listed(r)) found.append(listLine(r));
-        });
+        ListedLines(
+            archive(), [this](const CardRecord& r) { return listed(r); },
+            [this](const CardRecord& r) { return listLine(r); }, found);
     } catch (const ProgramError&) {
         // A failed fill keeps what it had listed.
     }
@@ -425,9 +425,16 @@ void ListWindow::lstRecordsDblClick()
     const QString mode = lblMemory ? Trim(lblMemory->text()) : QString();
     try {
         const WaitCursor wait;
-        archive().scan([&](int number, const CardRecord& r) {
-            if (showsLine(r, chosen)) pick(mode, r, number);
-        });
+        // The cards are found by several threads; the picks are made here, in file order.
+        using Found = std::vector<std::pair<int, CardRecord>>;
+        ScanInParts(
+            archive(), Found(),
+            [&](Found& part, int number, const CardRecord& r) {
+                if (showsLine(r, chosen)) part.emplace_back(number, r);
+            },
+            [&](const Found& part) {
+                for (const auto& [number, r] : part) pick(mode, r, number);
+            });
     } catch (const ProgramError&) {
         // A failed pick closes the window; what was already written stays.
     }

@@ -102,7 +102,7 @@ protected:
     bool showsLine(const CardRecord& r, QStringView trimmedLine) const;
     // The fixed test of a list window (by default the setup's); an exception ends the fill,
     // keeping the lines listed so far.
-    virtual bool listed(const CardRecord& r) { return !m_setup.listed || m_setup.listed(r); }
+    virtual bool listed(const CardRecord& r) const { return !m_setup.listed || m_setup.listed(r); }
     // The count label of a search window for the number of listed cards (by default the setup's).
     virtual QString countText(int items) const;
     // Writes a picked card: mode is the trimmed caller mode (empty in windows without one);
