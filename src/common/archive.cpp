@@ -1,16 +1,12 @@
 #include "common/archive.h"
 #include "common/ProgramFolder.h"
+#include "common/threads.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <atomic>
 #include <cerrno>
-#include <exception>
-#include <mutex>
-#include <system_error>
-#include <sched.h>
 #include <sys/file.h>
-#include <thread>
 #include <unistd.h>
 
 const QString kAccessError = QStringLiteral(
@@ -32,14 +28,6 @@ constexpr int kMaxParts = 32;
 std::function<void()> g_scanChunkHook;
 std::atomic<int> g_scanThreads{0};
 std::atomic<qint64> g_parallelFrom{kParallelFromBytes};
-
-int processors()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (::sched_getaffinity(0, sizeof set, &set) == 0) return qMax(1, CPU_COUNT(&set));
-    return qMax(1, int(std::thread::hardware_concurrency()));
-}
 
 // Records first .. first + count - 1 (0-based) of the open file, read in chunks into one buffer
 // and visited in order with their 1-based numbers, until stop is set. Whether all were visited.
@@ -226,7 +214,7 @@ int CardArchive::parts() const
 {
     const qint64 bytes = QFileInfo(m_path).size();
     if (bytes < g_parallelFrom.load()) return 1;
-    const int threads = g_scanThreads.load() > 0 ? g_scanThreads.load() : processors();
+    const int threads = g_scanThreads.load() > 0 ? g_scanThreads.load() : Processors();
     return int(qBound(qint64(1), qMin<qint64>(threads, bytes / kMinPartBytes), qint64(kMaxParts)));
 }
 
@@ -239,31 +227,17 @@ void CardArchive::scanParts(int parts, const std::function<void(int, int, const 
     parts = qMax(parts, 1);
     const qint64 per = (n + parts - 1) / parts;
     std::atomic<bool> stop{false};
-    std::exception_ptr failure;
-    std::mutex failureLock;
-    auto run = [&](int part) {
+    RunParts(parts, [&](int part) {
         try {
             const qint64 first = qMin(n, per * part);
             const bool whole = scanRange(fd, *m_layout, first, qMin(per, n - first), stop,
                                          [&](int number, const CardRecord& r) { visit(part, number, r); });
             if (whole && finished) finished(part);
         } catch (...) {
-            const std::lock_guard<std::mutex> hold(failureLock);
-            if (!failure) failure = std::current_exception();
-            stop = true;
+            stop = true;  // the other parts end at their next chunk
+            throw;
         }
-    };
-    std::vector<std::thread> threads;
-    threads.reserve(std::size_t(parts - 1));
-    try {
-        for (int part = 1; part < parts; ++part) threads.emplace_back(run, part);
-    } catch (const std::system_error&) {
-        // No thread to spare: the parts without one are read here.
-        for (int part = int(threads.size()) + 1; part < parts; ++part) run(part);
-    }
-    run(0);
-    for (std::thread& t : threads) t.join();
-    if (failure) std::rethrow_exception(failure);
+    });
 }
 
 void setScanChunkHook(std::function<void()> hook) { g_scanChunkHook = std::move(hook); }

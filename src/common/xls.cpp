@@ -1,10 +1,15 @@
 #include "common/xls.h"
 #include "common/cp1252.h"
+#include "common/threads.h"
 #include "common/wholefile.h"
 #include <cstring>
 
 namespace {
 constexpr qsizetype kChunk = 1 << 20;
+// From this many rows the markup is built by several threads, each taking kRowsPerPart rows of
+// a batch at a time, the batches written in order.
+constexpr int kParallelFromRows = 4096;
+constexpr int kRowsPerPart = 1024;
 
 // Collects the file's bytes and hands them to the device in large chunks (all of them stay in
 // memory when there is no device).
@@ -71,6 +76,10 @@ public:
     {
         if (m_device) spill();
     }
+    // What was collected (no device), and forgetting it while keeping the buffer.
+    const char* data() const { return m_buf.constData(); }
+    qsizetype size() const { return m_pos; }
+    void clear() { m_pos = 0; }
     QByteArray take()
     {
         m_buf.resize(m_pos);
@@ -97,6 +106,23 @@ private:
     QByteArray m_buf;
     qsizetype m_pos = 0;
 };
+
+// Rows from .. to - 1 of n columns.
+void writeRows(Out& o, int n, int from, int to, const XlsCell& cell)
+{
+    for (int r = from; r < to; ++r) {
+        o.lit("<tr>");
+        for (int c = 0; c < n; ++c) {
+            if (c == 0)
+                o.lit("<td class=\"txt\" style=\"text-align: left;\">");
+            else
+                o.lit("</td><td class=\"txt\" style=\"text-align: left;\">");
+            o.cell(cell(r, c));
+        }
+        if (n > 0) o.lit("</td>");
+        o.lit("</tr>");
+    }
+}
 
 void writeSheet(Out& o, const QString& worksheet, const std::vector<XlsColumn>& columns, int rows,
                 const XlsCell& cell)
@@ -133,17 +159,22 @@ void writeSheet(Out& o, const QString& worksheet, const std::vector<XlsColumn>& 
     o.lit("</tr>");
 
     const int n = int(columns.size());
-    for (int r = 0; r < rows; ++r) {
-        o.lit("<tr>");
-        for (int c = 0; c < n; ++c) {
-            if (c == 0)
-                o.lit("<td class=\"txt\" style=\"text-align: left;\">");
-            else
-                o.lit("</td><td class=\"txt\" style=\"text-align: left;\">");
-            o.cell(cell(r, c));
+    const int threads = rows >= kParallelFromRows ? Processors() : 1;
+    if (threads == 1) {
+        writeRows(o, n, 0, rows, cell);
+    } else {
+        std::vector<Out> parts;
+        parts.reserve(std::size_t(threads));
+        for (int t = 0; t < threads; ++t) parts.emplace_back(nullptr);
+        for (int batch = 0; batch < rows; batch += threads * kRowsPerPart) {
+            RunParts(threads, [&](int t) {
+                Out& part = parts[std::size_t(t)];
+                part.clear();
+                const int from = batch + t * kRowsPerPart;
+                writeRows(part, n, qMin(from, rows), qMin(from + kRowsPerPart, rows), cell);
+            });
+            for (const Out& part : parts) o.raw(part.data(), part.size());
         }
-        if (n > 0) o.lit("</td>");
-        o.lit("</tr>");
     }
     o.lit("</table></body></html>");
     o.finish();

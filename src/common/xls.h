@@ -28,7 +28,8 @@ struct XlsText {
 };
 
 // The text of one cell: row 0..rows-1, column 0..columns-1 (the exported columns only). The
-// text viewed must stay valid until the next call.
+// text viewed must stay valid until the next call from the same thread: the cells of a large
+// file are asked for by several threads at once, so the function may only read what it shares.
 using XlsCell = std::function<XlsText(int row, int column)>;
 
 // Any failure while the file is created, written or put in place.

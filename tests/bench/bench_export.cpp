@@ -1,7 +1,8 @@
 // (d) The supplier export window on 100,000 cards of plausible text, from its opening (grid
 // filled and painted) to "Fornitori.xls" written, against sqlite3 (C API, in this process)
 // reading the same columns of the same cards from one table and writing the same markup to a
-// file (goal: at most 0.6 of its time). Both files are compared byte for byte before timing.
+// file the same safe way (a temporary file, its data synced to the disk, renamed over the old
+// one, as the program's whole-file writes do) (goal: at most 0.6 of its time). Both files are compared byte for byte before timing.
 // Program and peer run in every repetition, alternating which goes first; the archive and the
 // database are each read once before timing, so both find their file in the page cache.
 #include "BenchSupport.h"
@@ -19,6 +20,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <unistd.h>
 
 using namespace bench;
 
@@ -79,9 +82,12 @@ public:
         m_sql += " FROM fornitori";
     }
 
+    // Written as the program writes its files: to a temporary file beside it, its data synced
+    // to the disk, then renamed over the old one.
     void write(const Sqlite& db, const QString& path) const
     {
-        QFile f(path);
+        const QString temporary = path + QStringLiteral(".tmp");
+        QFile f(temporary);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
         std::string o;
         o.reserve(std::size_t(1) << 21);
@@ -122,6 +128,9 @@ public:
         sqlite3_finalize(s);
         o += "</table></body></html>";
         if (f.write(o.data(), qint64(o.size())) != qint64(o.size())) std::abort();
+        if (!f.flush() || ::fdatasync(f.handle()) != 0) std::abort();
+        f.close();
+        if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) std::abort();
     }
 
 private:
