@@ -19,15 +19,14 @@ constexpr qint64 kScanChunkBytes = qint64(1) << 18;
 // How long a save waits for another copy of the program to finish its own.
 constexpr int kLockWaitMs = 10000;
 
-// A scan over several threads: from this archive size, one thread per processor, each reading at
-// least kMinPartBytes.
-constexpr qint64 kParallelFromBytes = qint64(8) << 20;
+// A scan over several threads: from kParallelScanFromBytes, one thread per processor, each
+// reading at least kMinPartBytes.
 constexpr qint64 kMinPartBytes = qint64(2) << 20;
 constexpr int kMaxParts = 32;
 
 std::function<void()> g_scanChunkHook;
 std::atomic<int> g_scanThreads{0};
-std::atomic<qint64> g_parallelFrom{kParallelFromBytes};
+std::atomic<qint64> g_parallelFrom{kParallelScanFromBytes};
 
 // Records first .. first + count - 1 (0-based) of the open file, read in chunks into one buffer
 // and visited in order with their 1-based numbers, until stop is set. Whether all were visited.
@@ -214,8 +213,8 @@ int CardArchive::parts() const
 {
     const qint64 bytes = QFileInfo(m_path).size();
     if (bytes < g_parallelFrom.load()) return 1;
-    const int threads = g_scanThreads.load() > 0 ? g_scanThreads.load() : Processors();
-    return int(qBound(qint64(1), qMin<qint64>(threads, bytes / kMinPartBytes), qint64(kMaxParts)));
+    if (g_scanThreads.load() > 0) return qMin(g_scanThreads.load(), kMaxParts);
+    return int(qBound(qint64(1), qMin<qint64>(Processors(), bytes / kMinPartBytes), qint64(kMaxParts)));
 }
 
 void CardArchive::scanParts(int parts, const std::function<void(int, int, const CardRecord&)>& visit,

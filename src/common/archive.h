@@ -150,6 +150,8 @@ void ScanInParts(const CardArchive& archive, const Part& blank, Visit&& visit, J
 // For tests: called between two chunks of every scan, from the thread reading them (nullptr for
 // none).
 void setScanChunkHook(std::function<void()> hook);
+// The archive size from which a scan in parts uses more than one thread.
+inline constexpr qint64 kParallelScanFromBytes = qint64(8) << 20;
 // For tests and benchmarks: the number of threads a large scan uses (0: as many as the processors
 // this program may run on, the default) and the archive size from which it uses more than one.
-void setScanThreads(int threads, qint64 fromBytes);
+void setScanThreads(int threads, qint64 fromBytes = kParallelScanFromBytes);

@@ -2,10 +2,14 @@
 #include "common/cp1252.h"
 #include "common/threads.h"
 #include "common/wholefile.h"
+#include <QFileDevice>
 #include <cstring>
+#include <fcntl.h>
 
 namespace {
 constexpr qsizetype kChunk = 1 << 20;
+// How much written data the writeback is started for at a time.
+constexpr qint64 kWritebackBytes = qint64(8) << 20;
 // From this many rows the markup is built by several threads, each taking kRowsPerPart rows of
 // a batch at a time, the batches written in order.
 constexpr int kParallelFromRows = 4096;
@@ -99,12 +103,27 @@ private:
     void spill()
     {
         if (m_pos > 0 && m_device->write(m_buf.constData(), m_pos) != m_pos) throw XlsError("write failed");
+        m_written += m_pos;
         m_pos = 0;
+        startWriteback();
+    }
+    // Asks the system to start putting what was written so far on the disk, so the sync at the
+    // end waits for the last part only.
+    void startWriteback()
+    {
+#ifdef __linux__
+        auto* file = qobject_cast<QFileDevice*>(m_device);
+        if (!file || m_written - m_started < kWritebackBytes || !file->flush()) return;
+        ::sync_file_range(file->handle(), m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
+        m_started = m_written;
+#endif
     }
 
     QIODevice* m_device;
     QByteArray m_buf;
     qsizetype m_pos = 0;
+    qint64 m_written = 0;  // handed to the device
+    qint64 m_started = 0;  // of which the writeback was started
 };
 
 // Rows from .. to - 1 of n columns.

@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
+#include <numeric>
 #include <set>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -202,6 +205,101 @@ TEST_F(Archive, FileThatChangesDuringAScan)
         EXPECT_EQ(failed, c.fails);
         if (!c.fails) {
             EXPECT_EQ(visited, n);
+        }
+    }
+}
+
+// The same archive read in parts by several threads (forced here on a small file).
+class ArchiveInParts : public Archive {
+protected:
+    void SetUp() override
+    {
+        Archive::SetUp();
+        setScanThreads(4, 0);
+    }
+    void TearDown() override
+    {
+        setScanChunkHook(nullptr);
+        setScanThreads(0);
+        Archive::TearDown();
+    }
+    void writeCards(int n)
+    {
+        QByteArray all;
+        for (int k = 1; k <= n; ++k) all += card(QString::number(k)).bytes();
+        writeFile(QStringLiteral("Fornitori.pro"), all);
+    }
+    // The record numbers joined, in the order they were joined; what ScanInParts threw, if anything.
+    std::vector<int> joined(const std::function<void(int)>& onVisit, bool& failed)
+    {
+        std::vector<int> numbers;
+        failed = false;
+        try {
+            ScanInParts(
+                archive(), std::vector<int>(),
+                [&](std::vector<int>& part, int number, const CardRecord& r) {
+                    onVisit(number);
+                    EXPECT_EQ(r.value(0), QString::number(number));
+                    part.push_back(number);
+                },
+                [&](std::vector<int>& part) { numbers.insert(numbers.end(), part.begin(), part.end()); });
+        } catch (const ArchiveError&) {
+            failed = true;
+        } catch (const std::runtime_error&) {
+            failed = true;
+        }
+        return numbers;
+    }
+};
+
+TEST_F(ArchiveInParts, EveryRecordOnceInFileOrder)
+{
+    for (const int n : {0, 1, 3, 2501}) {
+        SCOPED_TRACE(n);
+        writeCards(n);
+        EXPECT_EQ(archive().parts(), 4);
+        bool failed = true;
+        const std::vector<int> numbers = joined([](int) {}, failed);
+        EXPECT_FALSE(failed);
+        std::vector<int> expected(static_cast<std::size_t>(n));
+        std::iota(expected.begin(), expected.end(), 1);
+        EXPECT_EQ(numbers, expected);
+    }
+    // A small archive is read in one part unless told otherwise.
+    setScanThreads(0);
+    writeCards(3);
+    EXPECT_EQ(archive().parts(), 1);
+}
+
+// A failure in any part (the file cut short, a visit that throws) ends the scan with it; what
+// was joined is the start of the archive, in order.
+TEST_F(ArchiveInParts, FailureKeepsOnlyAnUnbrokenStart)
+{
+    const int n = 2400;
+    const struct { const char* what; bool cut; int throwAt; } cases[] = {
+        {"file truncated to nothing", true, 0},
+        {"visit failing in the third part", false, 1500},
+        {"visit failing in the first part", false, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeCards(n);
+        std::atomic<bool> cut{false};
+        if (c.cut)
+            setScanChunkHook([&] {
+                if (!cut.exchange(true)) QFile::resize(filePath(QStringLiteral("Fornitori.pro")), 0);
+            });
+        bool failed = false;
+        const std::vector<int> numbers = joined(
+            [&](int number) {
+                if (number == c.throwAt) throw std::runtime_error("visit");
+            },
+            failed);
+        setScanChunkHook(nullptr);
+        EXPECT_TRUE(failed);
+        for (std::size_t i = 0; i < numbers.size(); ++i) ASSERT_EQ(numbers[i], int(i) + 1);
+        if (c.throwAt > 0) {
+            EXPECT_LT(numbers.size(), std::size_t(c.throwAt));
         }
     }
 }

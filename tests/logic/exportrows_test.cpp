@@ -1,4 +1,6 @@
 #include "common/exportrows.h"
+#include "common/archive.h"
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,4 +53,44 @@ TEST(ExportRows, CellsRowByRow)
             EXPECT_EQ(rows.cell(r, c), QByteArrayView(stored[r][c]));
             EXPECT_EQ(rows.text(r, c), QString::fromUtf8(shown[r][c]));
         }
+}
+
+// Rows read in parts by several threads are joined in file order and numbered by the count taken;
+// a copy of a row and an empty row added after them stay in their place.
+TEST(ExportRows, RowsReadInPartsAreNumberedInFileOrder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    CardArchive archive = CardArchive::atPath(dir.filePath(QStringLiteral("Fornitori.pro")), FornitoreLayout());
+    const int n = 1000;
+    for (int k = 1; k <= n; ++k) {
+        CardRecord r(FornitoreLayout());
+        r.setValue(QStringLiteral("Ditta"), QString::number(k));
+        archive.append(r);
+    }
+    const std::vector<ExportColumn> columns{{"A", 1, "A", 1, true, ExportField(FornitoreLayout(), "Ditta")}};
+    setScanThreads(4, 0);
+    for (const bool filtered : {false, true}) {
+        SCOPED_TRACE(filtered);
+        ExportRows rows(1);
+        // The filter keeps every third card.
+        ReadExportRows(archive, columns, rows,
+                       filtered ? ExportFilter([](const CardRecord& r) { return r.value(0).toInt() % 3 == 0; })
+                                : ExportFilter());
+        const int taken = filtered ? n / 3 : n;
+        ASSERT_EQ(rows.rowCount(), taken);
+        for (int i = 0; i < taken; ++i) {
+            ASSERT_EQ(rows.number(i), i + 1);
+            ASSERT_EQ(rows.text(i, 0), QString::number(filtered ? 3 * (i + 1) : i + 1));
+        }
+        rows.addCopy(rows, 0);
+        rows.addEmpty();
+        ASSERT_EQ(rows.rowCount(), taken + 2);
+        EXPECT_EQ(rows.text(taken, 0), rows.text(0, 0));
+        EXPECT_EQ(rows.number(taken), 1);
+        EXPECT_EQ(rows.text(taken + 1, 0), "");
+        EXPECT_EQ(rows.number(taken + 1), 0);
+        EXPECT_EQ(rows.text(taken - 1, 0), QString::number(filtered ? 3 * taken : taken));
+    }
+    setScanThreads(0);
 }

@@ -95,6 +95,23 @@ TEST(Xls, WriteReplacesTheFileAndLeavesNothingElse)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Fornitori.xls"});
 }
 
+// A large file's rows are built by several threads: the file is the same as row after row.
+TEST(Xls, ManyRowsStayInOrder)
+{
+    const int rows = 10000;
+    QByteArray expected = Head("Foglio") + kHeader;
+    for (int r = 0; r < rows; ++r)
+        expected += "<tr>" + D(QByteArray::number(r) + "a") + D(QByteArray::number(r) + "b") + "</tr>";
+    expected += kTail;
+    const XlsCell cells = [](int r, int c) -> XlsText {
+        // Each thread keeps its own text, valid until its next call.
+        thread_local QString text;
+        text = QString::number(r) + QLatin1Char(c == 0 ? 'a' : 'b');
+        return QStringView(text);
+    };
+    EXPECT_EQ(XlsBytes(QStringLiteral("Foglio"), kColumns, rows, cells), expected);
+}
+
 TEST(Xls, FailureLeavesTheOldFileWholeAndNoTemporary)
 {
     QTemporaryDir dir;
