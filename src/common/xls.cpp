@@ -80,6 +80,16 @@ public:
     {
         if (m_device) spill();
     }
+    // What another Out collected, after what this one holds: handed to the device as it is.
+    void put(const Out& part)
+    {
+        if (!m_device) return raw(part.data(), part.size());
+        spill();
+        if (part.size() > 0 && m_device->write(part.data(), part.size()) != part.size())
+            throw XlsError("write failed");
+        m_written += part.size();
+        startWriteback();
+    }
     // What was collected (no device), and forgetting it while keeping the buffer.
     const char* data() const { return m_buf.constData(); }
     qsizetype size() const { return m_pos; }
@@ -182,17 +192,27 @@ void writeSheet(Out& o, const QString& worksheet, const std::vector<XlsColumn>& 
     if (threads == 1) {
         writeRows(o, n, 0, rows, cell);
     } else {
+        // Two sets of parts: while the threads build the rows of one batch into one set, the
+        // calling thread hands the batch before it to the device.
+        const int perBatch = threads * kRowsPerPart;
+        const int batches = (rows + perBatch - 1) / perBatch;
         std::vector<Out> parts;
-        parts.reserve(std::size_t(threads));
-        for (int t = 0; t < threads; ++t) parts.emplace_back(nullptr);
-        for (int batch = 0; batch < rows; batch += threads * kRowsPerPart) {
-            RunParts(threads, [&](int t) {
-                Out& part = parts[std::size_t(t)];
+        parts.reserve(std::size_t(2 * threads));
+        for (int t = 0; t < 2 * threads; ++t) parts.emplace_back(nullptr);
+        const auto set = [&](int batch, int t) -> Out& { return parts[std::size_t((batch % 2) * threads + t)]; };
+        for (int batch = 0; batch <= batches; ++batch) {
+            RunParts(threads + 1, [&](int t) {
+                if (t == 0) {
+                    if (batch > 0)
+                        for (int u = 0; u < threads; ++u) o.put(set(batch - 1, u));
+                    return;
+                }
+                if (batch == batches) return;
+                Out& part = set(batch, t - 1);
                 part.clear();
-                const int from = batch + t * kRowsPerPart;
+                const int from = batch * perBatch + (t - 1) * kRowsPerPart;
                 writeRows(part, n, qMin(from, rows), qMin(from + kRowsPerPart, rows), cell);
             });
-            for (const Out& part : parts) o.raw(part.data(), part.size());
         }
     }
     o.lit("</table></body></html>");
