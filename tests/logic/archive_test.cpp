@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "ScanInParts.h"
 #include "Unwritable.h"
 #include "common/archive.h"
 #include <QDir>
@@ -212,17 +213,12 @@ TEST_F(Archive, FileThatChangesDuringAScan)
 // The same archive read in parts by several threads (forced here on a small file).
 class ArchiveInParts : public Archive {
 protected:
-    void SetUp() override
-    {
-        Archive::SetUp();
-        setScanThreads(4, 0);
-    }
     void TearDown() override
     {
         setScanChunkHook(nullptr);
-        setScanThreads(0);
         Archive::TearDown();
     }
+    ForcedScanParts m_parts{4};
     void writeCards(int n)
     {
         QByteArray all;
@@ -269,6 +265,7 @@ TEST_F(ArchiveInParts, EveryRecordOnceInFileOrder)
     setScanThreads(0);
     writeCards(3);
     EXPECT_EQ(archive().parts(), 1);
+    setScanThreads(4, 0);
 }
 
 // A failure in any part (the file cut short, a visit that throws) ends the scan with it; what

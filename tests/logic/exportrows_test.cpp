@@ -1,4 +1,5 @@
 #include "common/exportrows.h"
+#include "ScanInParts.h"
 #include "common/archive.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ TEST(ExportRows, RowsReadInPartsAreNumberedInFileOrder)
         archive.append(r);
     }
     const std::vector<ExportColumn> columns{{"A", 1, "A", 1, true, ExportField(FornitoreLayout(), "Ditta")}};
-    setScanThreads(4, 0);
+    const ForcedScanParts parts(4);
     for (const bool filtered : {false, true}) {
         SCOPED_TRACE(filtered);
         ExportRows rows(1);
@@ -92,5 +93,4 @@ TEST(ExportRows, RowsReadInPartsAreNumberedInFileOrder)
         EXPECT_EQ(rows.number(taken + 1), 0);
         EXPECT_EQ(rows.text(taken - 1, 0), QString::number(filtered ? 3 * taken : taken));
     }
-    setScanThreads(0);
 }

@@ -1,11 +1,13 @@
 #include "Cards.h"
 #include "ListLines.h"
+#include "ScanInParts.h"
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/text.h"
 #include "common/ui/LineList.h"
 #include "common/ui/ListWindow.h"
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -286,4 +288,37 @@ TEST_F(ListWindowTest, ListWindowFillsWhenShownAndStopsSilentlyAtAFailure)
     ASSERT_EQ(w.picked.size(), 1u);
     EXPECT_EQ(w.picked[0].number, 3);
     EXPECT_EQ(w.picked[0].mode, "");
+}
+
+// A large archive is read in parts by several threads (forced here on a small one): the list,
+// its stop at a failure and the picks are those of a reading in one go.
+TEST_F(ListWindowTest, ArchiveReadInPartsListsAndPicksAsInOneGo)
+{
+    const ForcedScanParts parts(3);
+    // Parts of two cards: the failure comes in the second part, after a card it lists.
+    addCard({{"Ditta", "Zeta"}, {"DaRicontattare", "Sì"}});
+    addCard({{"Ditta", "Nessuno"}, {"DaRicontattare", "No"}});
+    addCard({{"Ditta", "Alfa"}, {"DaRicontattare", "Sì"}});
+    addCard({{"Ditta", "GUASTA"}, {"DaRicontattare", "Sì"}});
+    addCard({{"Ditta", "Dopo"}, {"DaRicontattare", "Sì"}});
+    {
+        TestList w;
+        w.show();
+        EXPECT_EQ(Lines(w.lstRecords), (QStringList{"Alfa        | ", "Zeta        | "}));
+    }
+    // Without the failing card: every part listed; a line that two cards show picks both, in
+    // file order, so the later one is what a card window keeps.
+    QFile::remove(filePath("Prova.pro"));
+    const char* const names[] = {"Beta", "Alfa", "Gamma", "Delta", "Epsilon", "Alfa", "Zeta"};
+    for (const char* name : names) addCard({{"Ditta", name}, {"DaRicontattare", "Sì"}});
+    TestList w;
+    w.show();
+    EXPECT_EQ(Lines(w.lstRecords),
+              (QStringList{"Alfa        | ", "Alfa        | ", "Beta        | ", "Delta       | ", "Epsilon     | ",
+                           "Gamma       | ", "Zeta        | "}));
+    DoubleClick(w.lstRecords, 0);
+    ASSERT_EQ(w.picked.size(), 2u);
+    EXPECT_EQ(w.picked[0].number, 2);
+    EXPECT_EQ(w.picked[1].number, 6);
+    EXPECT_EQ(w.picked[1].cursor, Qt::WaitCursor);
 }
