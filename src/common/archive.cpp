@@ -6,6 +6,7 @@
 #include <QThread>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -29,9 +30,10 @@ std::atomic<int> g_scanThreads{0};
 std::atomic<qint64> g_parallelFrom{kParallelScanFromBytes};
 
 // Records first .. first + count - 1 (0-based) of the open file, read in chunks into one buffer
-// and visited in order with their 1-based numbers, until stop is set. Whether all were visited.
-bool scanRange(int fd, const RecordLayout& layout, qint64 first, qint64 count, const std::atomic<bool>& stop,
-               const std::function<void(int, const CardRecord&)>& visit)
+// and visited in order with their 1-based numbers, as part number part of a scan; it stops when a
+// part before it failed (failed holds the first part that did). Whether all were visited.
+bool scanRange(int fd, const RecordLayout& layout, qint64 first, qint64 count, const std::atomic<int>& failed,
+               int part, const std::function<void(int, const CardRecord&)>& visit)
 {
     if (count <= 0) return true;
     const qint64 size = layout.size();
@@ -40,7 +42,7 @@ bool scanRange(int fd, const RecordLayout& layout, qint64 first, qint64 count, c
     CardRecord record(layout);
     qint64 k = 0;
     while (k < count) {
-        if (stop.load(std::memory_order_relaxed)) return false;
+        if (failed.load(std::memory_order_relaxed) < part) return false;
         if (k > 0 && g_scanChunkHook) g_scanChunkHook();
         const qint64 want = qMin(perChunk, count - k) * size;
         const qint64 at = (first + k) * size;
@@ -205,8 +207,8 @@ void CardArchive::scan(const std::function<void(int, const CardRecord&)>& visit)
     // while a short read here is the access error. Records past the count taken now are left
     // for the next scan.
     const auto f = openOrCreate(m_path);
-    const std::atomic<bool> never{false};
-    scanRange(f->handle(), *m_layout, 0, f->size() / m_layout->size(), never, visit);
+    const std::atomic<int> none{INT_MAX};
+    scanRange(f->handle(), *m_layout, 0, f->size() / m_layout->size(), none, 0, visit);
 }
 
 int CardArchive::parts() const
@@ -225,15 +227,19 @@ void CardArchive::scanParts(int parts, const std::function<void(int, int, const 
     const qint64 n = f->size() / m_layout->size();
     parts = qMax(parts, 1);
     const qint64 per = (n + parts - 1) / parts;
-    std::atomic<bool> stop{false};
+    // The first part that failed: the parts after it end at their next chunk, those before it
+    // are read to their end, so what comes before the failure is all there, as in one go.
+    std::atomic<int> failed{INT_MAX};
     RunParts(parts, [&](int part) {
         try {
             const qint64 first = qMin(n, per * part);
-            const bool whole = scanRange(fd, *m_layout, first, qMin(per, n - first), stop,
+            const bool whole = scanRange(fd, *m_layout, first, qMin(per, n - first), failed, part,
                                          [&](int number, const CardRecord& r) { visit(part, number, r); });
             if (whole && finished) finished(part);
         } catch (...) {
-            stop = true;  // the other parts end at their next chunk
+            int was = failed.load();
+            while (part < was && !failed.compare_exchange_weak(was, part)) {
+            }
             throw;
         }
     });

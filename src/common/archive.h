@@ -74,8 +74,8 @@ public:
     // there is one part). visit(part, number, record) is called from the part's thread, in file
     // order within the part: it may only read what is shared and write to what belongs to its
     // part; finished(part), when given, is called from there once the part's last record was
-    // visited. Throws ArchiveError as scan does, or the first exception visit throws; either ends
-    // every part.
+    // visited. Throws ArchiveError as scan does, or an exception visit throws: the parts after
+    // the one that failed end, those before it are read to their end.
     void scanParts(int parts, const std::function<void(int part, int number, const CardRecord&)>& visit,
                    const std::function<void(int part)>& finished = {}) const;
 
@@ -116,9 +116,10 @@ ArchiveDescription DeadlineArchive(std::function<QString()> path);
 
 // Every record of the archive, examined by several threads at once: visit(part, number, record)
 // fills Part objects (copies of blank), one per part of the archive (see CardArchive::scanParts);
-// then join(part) is called here for each of them in file order (it may move the part away). On a failure join is called for
-// the parts read whole before the first one that was not, and for that one, and the failure is
-// rethrown: what was found before it is kept, as with a scan in one go.
+// then join(part) is called here for each of them in file order (it may move the part away). On a
+// failure join is called for the parts before the first one that failed (read whole) and for
+// that one, and the failure is rethrown: what was found before it is kept, as with a scan in one
+// go.
 template <class Part, class Visit, class Join>
 void ScanInParts(const CardArchive& archive, const Part& blank, Visit&& visit, Join&& join)
 {

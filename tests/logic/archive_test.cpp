@@ -269,8 +269,8 @@ TEST_F(ArchiveInParts, EveryRecordOnceInFileOrder)
 }
 
 // A failure in any part (the file cut short, a visit that throws) ends the scan with it; what
-// was joined is the start of the archive, in order.
-TEST_F(ArchiveInParts, FailureKeepsOnlyAnUnbrokenStart)
+// was joined is the start of the archive, in order, up to the failure, as in one go.
+TEST_F(ArchiveInParts, FailureKeepsWhatCameBeforeIt)
 {
     const int n = 2400;
     const struct { const char* what; bool cut; int throwAt; } cases[] = {
@@ -296,7 +296,7 @@ TEST_F(ArchiveInParts, FailureKeepsOnlyAnUnbrokenStart)
         EXPECT_TRUE(failed);
         for (std::size_t i = 0; i < numbers.size(); ++i) ASSERT_EQ(numbers[i], int(i) + 1);
         if (c.throwAt > 0) {
-            EXPECT_LT(numbers.size(), std::size_t(c.throwAt));
+            EXPECT_EQ(numbers.size(), std::size_t(c.throwAt - 1));
         }
     }
 }
