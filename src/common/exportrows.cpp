@@ -98,12 +98,16 @@ void ExportRows::append(ExportRows&& from, int numberOffset)
 void ReadExportRows(const CardArchive& archive, const std::vector<ExportColumn>& columns, ExportRows& rows,
                     const ExportFilter& take)
 {
+    // Without a filter every card is a row: room for a part's rows is taken at its first one.
+    const int perPart = take ? 0 : archive.count() / archive.parts() + 1;
     // Each part numbers its rows from 1; joined in order, they are numbered by the count taken.
     int taken = 0;
     ScanInParts(
         archive, ExportRows(rows.columns()),
         [&](ExportRows& part, int, const CardRecord& card) {
-            if (!take || take(card)) part.add(card, columns);
+            if (take && !take(card)) return;
+            if (perPart > 0 && part.rowCount() == 0) part.reserve(perPart);
+            part.add(card, columns);
         },
         [&](ExportRows& part) {
             const int n = part.rowCount();

@@ -157,7 +157,6 @@ void ExportWindow::fillFromArchive(const CardArchive& archive)
     try {
         count = archive.count();
         if (count == 0) return;
-        rows.reserve(count);
         ReadExportRows(archive, m_setup.columns, rows);
     } catch (const ProgramError&) {
         // Silent: the rows read so far are shown.
