@@ -6,30 +6,51 @@
 
 namespace {
 // The field's stored bytes without leading and trailing blanks and control characters (a length
-// byte above the capacity reads as the capacity).
-void AppendTrimmedField(const CardRecord& r, int offset, int capacity, QByteArray& out)
+// byte above the capacity reads as the capacity), copied to d, which has room for capacity bytes.
+// Returns the end of the copy. Cells are short: a plain loop copies them faster than memcpy.
+char* CopyTrimmedField(const CardRecord& r, int offset, int capacity, char* d)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(r.bytes().constData()) + offset;
     int b = 0, e = qMin(int(p[0]), capacity);
     ++p;
     while (b < e && p[b] <= 32) ++b;
     while (e > b && p[e - 1] <= 32) --e;
-    if (b == e) return;
-    // resize grows the buffer geometrically; append of a run of bytes does not always. Cells are
-    // short: a plain loop copies them faster than a call to memcpy.
-    const qsizetype at = out.size();
-    out.resize(at + (e - b));
-    char* d = out.data() + at;
     for (int i = b; i < e; ++i) *d++ = char(p[i]);
+    return d;
+}
+
+// Room for n more bytes after out's text, grown geometrically (reserve alone is not).
+char* Room(QByteArray& out, qsizetype n)
+{
+    const qsizetype need = out.size() + n;
+    if (out.capacity() < need) out.reserve(qMax(need, 2 * out.capacity()));
+    return out.data() + out.size();
 }
 }  // namespace
+
+ExportValue ExportValue::Field(int offset, int capacity)
+{
+    ExportValue v;
+    v.m_offset = offset;
+    v.m_capacity = capacity;
+    return v;
+}
+
+void ExportValue::operator()(const CardRecord& card, QByteArray& out) const
+{
+    if (m_offset < 0) {
+        if (m_append) m_append(card, out);
+        return;
+    }
+    char* d = Room(out, m_capacity);
+    out.resize(CopyTrimmedField(card, m_offset, m_capacity, d) - out.constData());
+}
 
 ExportValue ExportField(const RecordLayout& layout, const char* field)
 {
     const int i = layout.indexOf(QLatin1String(field));
     if (i < 0) throw std::out_of_range(std::string("unknown field ") + field);
-    const int offset = layout.offset(i), capacity = layout.capacity(i);
-    return [offset, capacity](const CardRecord& r, QByteArray& out) { AppendTrimmedField(r, offset, capacity, out); };
+    return ExportValue::Field(layout.offset(i), layout.capacity(i));
 }
 
 QString ExportRows::text(int row, int column) const
@@ -48,10 +69,30 @@ void ExportRows::add(const CardRecord& card, const std::vector<ExportColumn>& co
 {
     if (int(columns.size()) != m_columns) throw std::invalid_argument("wrong column count");
     Block& b = last();
+    // Stored fields are copied into room taken once for the run of them, the text's size set
+    // after the run; any other value appends to the text itself.
+    qsizetype at = b.text.size();
+    char* d = nullptr;
     for (const ExportColumn& c : columns) {
-        c.value(card, b.text);
-        b.ends.push_back(b.text.size());
+        const ExportValue& v = c.value;
+        if (v.offset() >= 0) {
+            if (!d) {
+                qsizetype room = 0;
+                for (const ExportColumn& k : columns) room += k.value.capacity();
+                d = Room(b.text, room);
+            }
+            char* end = CopyTrimmedField(card, v.offset(), v.capacity(), d);
+            at += end - d;
+            d = end;
+        } else {
+            if (d) b.text.resize(at);
+            d = nullptr;
+            v(card, b.text);
+            at = b.text.size();
+        }
+        b.ends.push_back(at);
     }
+    b.text.resize(at);
     b.numbers.push_back(number > 0 ? number : m_rowCount + 1);
     ++m_rowCount;
 }

@@ -4,13 +4,35 @@
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 class CardArchive;
 
 // Appends the text of one cell for a card, in Windows-1252 (the archives' code page, which the
-// spreadsheet file is written in too).
-using ExportValue = std::function<void(const CardRecord& card, QByteArray& out)>;
+// spreadsheet file is written in too): a stored field copied trimmed (ExportField), or any
+// function that appends the text.
+class ExportValue {
+public:
+    ExportValue() = default;
+    template <class F, class = std::enable_if_t<std::is_invocable_v<const F&, const CardRecord&, QByteArray&> &&
+                                                !std::is_same_v<std::decay_t<F>, ExportValue>>>
+    ExportValue(F append) : m_append(std::move(append))
+    {
+    }
+    // The stored field at offset (its length byte) with the capacity, copied trimmed.
+    static ExportValue Field(int offset, int capacity);
+
+    void operator()(const CardRecord& card, QByteArray& out) const;
+    // For a stored field: where it is in the record (offset -1 for any other value).
+    int offset() const { return m_offset; }
+    int capacity() const { return m_capacity; }
+
+private:
+    int m_offset = -1;
+    int m_capacity = 0;
+    std::function<void(const CardRecord&, QByteArray&)> m_append;
+};
 
 // One column of a spreadsheet export, as the export window shows it and as the file heads it.
 struct ExportColumn {
