@@ -7,8 +7,10 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <exception>
 #include <sys/file.h>
 #include <unistd.h>
+#include <vector>
 
 const QString kAccessError = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
@@ -228,8 +230,10 @@ void CardArchive::scanParts(int parts, const std::function<void(int, int, const 
     parts = qMax(parts, 1);
     const qint64 per = (n + parts - 1) / parts;
     // The first part that failed: the parts after it end at their next chunk, those before it
-    // are read to their end, so what comes before the failure is all there, as in one go.
+    // are read to their end, so what comes before the failure is all there, as in one go; its
+    // failure is the one thrown.
     std::atomic<int> failed{INT_MAX};
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(parts));
     RunParts(parts, [&](int part) {
         try {
             const qint64 first = qMin(n, per * part);
@@ -237,12 +241,14 @@ void CardArchive::scanParts(int parts, const std::function<void(int, int, const 
                                          [&](int number, const CardRecord& r) { visit(part, number, r); });
             if (whole && finished) finished(part);
         } catch (...) {
+            failures[std::size_t(part)] = std::current_exception();
             int was = failed.load();
             while (part < was && !failed.compare_exchange_weak(was, part)) {
             }
-            throw;
         }
     });
+    for (const std::exception_ptr& e : failures)
+        if (e) std::rethrow_exception(e);
 }
 
 void setScanChunkHook(std::function<void()> hook) { g_scanChunkHook = std::move(hook); }

@@ -301,6 +301,24 @@ TEST_F(ArchiveInParts, FailureKeepsWhatCameBeforeIt)
     }
 }
 
+// Failures in two parts: the one thrown is the earlier card's, as in one go, whichever thread
+// failed first.
+TEST_F(ArchiveInParts, TheEarliestFailureIsTheOneThrown)
+{
+    writeCards(2400);
+    for (int run = 0; run < 20; ++run) {
+        try {
+            archive().scanParts(archive().parts(), [](int, int number, const CardRecord&) {
+                if (number == 300) throw std::runtime_error("earlier");
+                if (number == 1801) throw ArchiveError("later");
+            });
+            ADD_FAILURE() << "no failure";
+        } catch (const std::runtime_error& e) {
+            ASSERT_STREQ(e.what(), "earlier");
+        }
+    }
+}
+
 TEST_F(Archive, RecordsCopiedDuringAScanOutliveIt)
 {
     writeFile(QStringLiteral("Fornitori.pro"), card("Uno").bytes() + card("Due").bytes());
