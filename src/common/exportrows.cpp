@@ -69,30 +69,10 @@ void ExportRows::add(const CardRecord& card, const std::vector<ExportColumn>& co
 {
     if (int(columns.size()) != m_columns) throw std::invalid_argument("wrong column count");
     Block& b = last();
-    // Stored fields are copied into room taken once for the run of them, the text's size set
-    // after the run; any other value appends to the text itself.
-    qsizetype at = b.text.size();
-    char* d = nullptr;
     for (const ExportColumn& c : columns) {
-        const ExportValue& v = c.value;
-        if (v.offset() >= 0) {
-            if (!d) {
-                qsizetype room = 0;
-                for (const ExportColumn& k : columns) room += k.value.capacity();
-                d = Room(b.text, room);
-            }
-            char* end = CopyTrimmedField(card, v.offset(), v.capacity(), d);
-            at += end - d;
-            d = end;
-        } else {
-            if (d) b.text.resize(at);
-            d = nullptr;
-            v(card, b.text);
-            at = b.text.size();
-        }
-        b.ends.push_back(at);
+        c.value(card, b.text);
+        b.ends.push_back(b.text.size());
     }
-    b.text.resize(at);
     b.numbers.push_back(number > 0 ? number : m_rowCount + 1);
     ++m_rowCount;
 }

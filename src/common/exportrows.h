@@ -24,12 +24,9 @@ public:
     static ExportValue Field(int offset, int capacity);
 
     void operator()(const CardRecord& card, QByteArray& out) const;
-    // For a stored field: where it is in the record (offset -1 for any other value).
-    int offset() const { return m_offset; }
-    int capacity() const { return m_capacity; }
 
 private:
-    int m_offset = -1;
+    int m_offset = -1;  // -1: not a stored field
     int m_capacity = 0;
     std::function<void(const CardRecord&, QByteArray&)> m_append;
 };

@@ -92,6 +92,15 @@ protected:
     {
         CardArchive("Prova.pro", FornitoreLayout()).append(MakeRecord(FornitoreLayout(), values));
     }
+    // Two cards to list, one not, then a card the list cannot judge (TestList) and one after it.
+    void addCardsWithAFailingOne()
+    {
+        addCard({{"Ditta", "Zeta"}, {"DaRicontattare", "Sì"}});
+        addCard({{"Ditta", "Nessuno"}, {"DaRicontattare", "No"}});
+        addCard({{"Ditta", "Alfa"}, {"DaRicontattare", "Sì"}});
+        addCard({{"Ditta", "GUASTA"}, {"DaRicontattare", "Sì"}});
+        addCard({{"Ditta", "Dopo"}, {"DaRicontattare", "Sì"}});
+    }
     void search(TestSearch& w, const QString& ditta, const QString& comune = {}, const QString& note = {})
     {
         w.show();
@@ -268,11 +277,7 @@ TEST_F(ListWindowTest, FindNextInTheWindow)
 
 TEST_F(ListWindowTest, ListWindowFillsWhenShownAndStopsSilentlyAtAFailure)
 {
-    addCard({{"Ditta", "Zeta"}, {"DaRicontattare", "Sì"}});
-    addCard({{"Ditta", "Nessuno"}, {"DaRicontattare", "No"}});
-    addCard({{"Ditta", "Alfa"}, {"DaRicontattare", "Sì"}});
-    addCard({{"Ditta", "GUASTA"}, {"DaRicontattare", "Sì"}});
-    addCard({{"Ditta", "Dopo"}, {"DaRicontattare", "Sì"}});
+    addCardsWithAFailingOne();
     TestList w;
     EXPECT_EQ(w.panAvvio, nullptr);
     EXPECT_EQ(w.lblMemory, nullptr);
@@ -296,11 +301,7 @@ TEST_F(ListWindowTest, ArchiveReadInPartsListsAndPicksAsInOneGo)
 {
     const ForcedScanParts parts(3);
     // Parts of two cards: the failure comes in the second part, after a card it lists.
-    addCard({{"Ditta", "Zeta"}, {"DaRicontattare", "Sì"}});
-    addCard({{"Ditta", "Nessuno"}, {"DaRicontattare", "No"}});
-    addCard({{"Ditta", "Alfa"}, {"DaRicontattare", "Sì"}});
-    addCard({{"Ditta", "GUASTA"}, {"DaRicontattare", "Sì"}});
-    addCard({{"Ditta", "Dopo"}, {"DaRicontattare", "Sì"}});
+    addCardsWithAFailingOne();
     {
         TestList w;
         w.show();
