@@ -4,7 +4,9 @@
 // - the scan a search does (every card read, its criteria and line fields decoded) and the scan
 //   that decodes every field of every card, each against a plain read() loop over the same file
 //   into a buffer allocated once before timing (goals: at least 0.7 and 0.5 of its throughput);
-// - the search scan's cost per card on 10,000 and on 100,000 cards (linear: ratio close to 1).
+// - the search scan's cost per card on 10,000 and on 100,000 cards (linear: ratio close to 1);
+// - a new card saved through the card window (on the disk when its message shows) against
+//   sqlite3 inserting the same card as one row with synchronous=FULL in WAL mode.
 // Program and read() loop run in every repetition, alternating which goes first; the file is
 // read once before timing, so both find it in the page cache.
 // With TARVELIO_BENCH_MILLION set, only the search scan runs, on 1,000,000 cards (3.6 GB).
@@ -198,6 +200,54 @@ void BM_SearchScanLinear(benchmark::State& state)
     c.report(state, "(f) search scan cost per card, 100,000 vs 10,000 cards", "close to 1", false);
 }
 
+// (g) A new card saved by the card window, from the click to its message, against sqlite3
+// inserting the same fields as one row in its own transaction, synced as FULL in WAL mode (one
+// sync of the log per insert: the cheapest setting that keeps every insert through a power cut).
+void BM_SaveVersusSqlite(benchmark::State& state)
+{
+    TfrmFornitori& w = window();
+    QTemporaryDir dir;
+    setProgramFolder(dir.path());
+    const CardRecord card = fullCard(1);
+    const RecordLayout& l = FornitoreLayout();
+    Sqlite db(dir.path() + QStringLiteral("/fornitori.db"));
+    db.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+    std::string create = "CREATE TABLE fornitori(", insert = "INSERT INTO fornitori VALUES(";
+    for (int f = 0; f < l.fieldCount(); ++f) {
+        create += std::string(f ? ", " : "") + l.fieldName(f) + " TEXT";
+        insert += f ? ",?" : "?";
+    }
+    db.exec(create + ");");
+    sqlite3_stmt* s = db.prepare(insert + ");");
+    const auto peer = [&] {
+        const char* d = card.bytes().constData();
+        for (int f = 0; f < l.fieldCount(); ++f) {
+            const int len = std::min<int>(static_cast<unsigned char>(d[l.offset(f)]), l.capacity(f));
+            sqlite3_bind_text(s, f + 1, d + l.offset(f) + 1, len, SQLITE_STATIC);
+        }
+        if (sqlite3_step(s) != SQLITE_DONE) db.fail("insert");
+        sqlite3_reset(s);
+    };
+    w.cmdNuovoClick();
+    for (int f = 0; f < l.fieldCount(); ++f)
+        if (auto* e = w.findChild<QLineEdit*>(QStringLiteral("txt") + QLatin1String(l.fieldName(f)))) e->setText(card.value(f));
+    w.txtDitta->setText(card.value(QStringLiteral("Ditta")));
+    int saved = 0;
+    Msg::setHandler([&](Msg::Kind, const QString& text) {
+        if (text.startsWith(QStringLiteral("La scheda corrente"))) ++saved;
+        return true;
+    });
+    Comparison c;
+    for (auto _ : state) {
+        w.lblPosizione->clear();
+        state.SetIterationTime(c.run([&] { w.cmdSalvaClick(); }, peer));
+    }
+    sqlite3_finalize(s);
+    Msg::setHandler([](Msg::Kind, const QString&) { return true; });
+    if (saved != int(state.iterations())) state.SkipWithError("a save failed");
+    c.report(state, "(g) card save vs sqlite3 insert (synchronous=FULL, WAL)", "reported", false);
+}
+
 void Register()
 {
     auto* a = benchmark::RegisterBenchmark("BM_SearchScanVersusRead", BM_SearchScanVersusRead);
@@ -211,6 +261,10 @@ void Register()
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(11);
+    benchmark::RegisterBenchmark("BM_SaveVersusSqlite", BM_SaveVersusSqlite)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(301);
     const std::pair<const char*, Op> ops[] = {
         {"First", First}, {"Previous", Previous}, {"Next", Next}, {"Last", Last}, {"Save", Save}};
     for (const auto& [name, op] : ops)
