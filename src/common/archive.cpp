@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <exception>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 #include <vector>
@@ -188,7 +189,26 @@ int CardArchive::Handle::append(const CardRecord& r)
     const qint64 n = count();
     // A trailing partial record is overwritten by the new one, which keeps records aligned.
     if (!m_file->seek(n * size) || m_file->write(r.bytes()) != size) throw ArchiveError("append failed");
+    if (n == 0) m_firstRecord = true;
     return int(n + 1);
+}
+
+void CardArchive::Handle::sync()
+{
+    int r;
+    do r = ::fdatasync(m_file->handle());
+    while (r != 0 && errno == EINTR);
+    if (r != 0) throw ArchiveError("sync failed");
+    if (!m_firstRecord) return;
+    // The file may be new: its name in the folder must reach the disk too.
+    const int dir = ::open(QFile::encodeName(QFileInfo(m_file->fileName()).absolutePath()).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) throw ArchiveError("cannot open the folder");
+    do r = ::fsync(dir);
+    while (r != 0 && errno == EINTR);
+    ::close(dir);
+    if (r != 0) throw ArchiveError("sync failed");
+    m_firstRecord = false;
 }
 
 void CardArchive::Handle::close()

@@ -47,6 +47,9 @@ public:
         // two copies of the program never append at the same place. Readers take no lock.
         void write(int number, const CardRecord& r); // overwrite in place, 1..count()
         int append(const CardRecord& r);             // returns the new record's number
+        // Waits until what was written is on the disk (with the folder's entry for a file that
+        // got its first record); a failure is an ArchiveError.
+        void sync();
         void close();                                // nothing else may follow
 
     private:
@@ -54,6 +57,7 @@ public:
         std::unique_ptr<QFile> m_file;
         const RecordLayout* m_layout;
         bool m_locked = false;
+        bool m_firstRecord = false;  // an append wrote record 1
     };
     Handle open() const { return Handle(*this); }
 

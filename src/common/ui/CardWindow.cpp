@@ -205,11 +205,15 @@ void CardWindow::save()
             const int p = pos.toInt(&ok);
             if (!ok) throw ArchiveError("bad card position");
             file.write(p, fillRecord());
+            file.sync();  // on the disk before the message says so
             file.close();
             Msg::information(kChangesSaved);
         } else {
             const int p = file.append(fillRecord());
+            // The card is in the archive now: a save again after a failing sync rewrites it
+            // rather than adding a second copy.
             setPosition(QString::number(p));
+            file.sync();
             file.close();
             Msg::information(m_setup.insertedMessage);
         }
