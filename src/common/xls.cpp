@@ -3,6 +3,8 @@
 #include "common/threads.h"
 #include "common/wholefile.h"
 #include <QFileDevice>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 
@@ -14,6 +16,23 @@ constexpr qint64 kWritebackBytes = qint64(8) << 20;
 // a batch at a time, the batches written in order.
 constexpr int kParallelFromRows = 4096;
 constexpr int kRowsPerPart = 1024;
+
+// The characters a cell text cannot hold as they are: the file is markup.
+constexpr auto kMarkup = [] {
+    std::array<bool, 256> t{};
+    t['&'] = t['<'] = t['>'] = true;
+    return t;
+}();
+
+// Whether one of the eight bytes of w is "&", "<" or ">".
+inline bool HasMarkup(std::uint64_t w)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    // Whether a byte of v is zero.
+    const auto zeroByte = [](std::uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
+    // "<" and ">" differ only in bit 1.
+    return zeroByte(w ^ (ones * '&')) || zeroByte((w | (ones * 2)) ^ (ones * '>'));
+}
 
 // Collects the file's bytes and hands them to the device in large chunks (all of them stay in
 // memory when there is no device).
@@ -36,17 +55,24 @@ public:
         raw(b.constData(), b.size());
     }
 
-    // The text without leading and trailing blanks and control characters, in Windows-1252.
+    // The text without leading and trailing blanks and control characters, in Windows-1252, with
+    // "&", "<" and ">" written as entities so the cell shows them as typed.
     void text(QStringView s)
     {
         const QChar* d = s.constData();
         qsizetype b = 0, e = s.size();
         while (b < e && d[b].unicode() <= 32) ++b;
         while (e > b && d[e - 1].unicode() <= 32) --e;
-        char* p = room(e - b);
+        char* p = room(kEntityBytes * (e - b));
         for (qsizetype i = b; i < e; ++i) {
             const char16_t u = d[i].unicode();
-            if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            if (u < 0x80) {
+                if (kMarkup[u]) {
+                    p = entity(p, char(u));
+                    continue;
+                }
+                *p++ = char(u);
+            } else if (u >= 0xA0 && u <= 0xFF) {
                 *p++ = char(u);
             } else {
                 // A surrogate pair is one character the code page cannot hold.
@@ -57,17 +83,30 @@ public:
         m_pos = p - m_buf.data();
     }
 
-    // The same for text already in Windows-1252.
+    // The same for text already in Windows-1252, copied eight bytes at a time where they hold
+    // no markup character.
     void bytes(QByteArrayView s)
     {
         const auto* d = reinterpret_cast<const unsigned char*>(s.data());
         qsizetype b = 0, e = s.size();
         while (b < e && d[b] <= 32) ++b;
         while (e > b && d[e - 1] <= 32) --e;
-        char* p = room(e - b);
-        for (qsizetype i = b; i < e; ++i) *p++ = char(d[i]);
+        char* p = room(kEntityBytes * (e - b));
+        qsizetype i = b;
+        for (; i + 8 <= e; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, d + i, 8);
+            if (!HasMarkup(w)) {
+                std::memcpy(p, &w, 8);
+                p += 8;
+                continue;
+            }
+            for (int k = 0; k < 8; ++k) p = byte(p, char(d[i + k]));
+        }
+        for (; i < e; ++i) p = byte(p, char(d[i]));
         m_pos = p - m_buf.data();
     }
+
     void cell(const XlsText& t)
     {
         if (t.encoded)
@@ -101,6 +140,22 @@ public:
     }
 
 private:
+    // The longest entity a character becomes.
+    static constexpr qsizetype kEntityBytes = 5;
+    static char* entity(char* p, char c)
+    {
+        const char* e = c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
+        while (*e) *p++ = *e++;
+        return p;
+    }
+    // One byte of Windows-1252 text.
+    static char* byte(char* p, char c)
+    {
+        if (kMarkup[static_cast<unsigned char>(c)]) return entity(p, c);
+        *p++ = c;
+        return p;
+    }
+
     // Space for n more bytes at the end.
     char* room(qsizetype n)
     {

@@ -16,7 +16,7 @@ struct XlsColumn {
     int width;
 };
 
-// The text of a cell: Unicode text, or bytes already in Windows-1252 (written as they are).
+// The text of a cell: Unicode text, or bytes already in Windows-1252 (not encoded again).
 struct XlsText {
     XlsText() = default;
     XlsText(QStringView unicode) : text(unicode) {}
@@ -38,8 +38,8 @@ public:
     using ProgramError::ProgramError;
 };
 
-// The whole file. Cell texts are trimmed and written as they are (markup stays markup);
-// characters Windows-1252 cannot hold become '?'.
+// The whole file. Cell texts and titles are trimmed and written as text: "&", "<" and ">" become
+// entities, so a spreadsheet shows them as typed; characters Windows-1252 cannot hold become '?'.
 QByteArray XlsBytes(const QString& worksheet, const std::vector<XlsColumn>& columns, int rows,
                     const XlsCell& cell);
 

@@ -65,7 +65,8 @@ Data& data()
 }
 
 // The peer's writer: the file's markup around the rows of the query, each cell trimmed of
-// blanks and control characters as the program's writer does.
+// blanks and control characters and its markup characters written as entities, as the program's
+// writer does.
 class PeerXls {
 public:
     PeerXls()
@@ -117,6 +118,14 @@ public:
                 int b = 0, e = sqlite3_column_bytes(s, c);
                 while (b < e && v[b] <= 32) ++b;
                 while (e > b && v[e - 1] <= 32) --e;
+                // "&", "<" and ">" as entities, the runs between them copied whole.
+                for (int i = b; i < e; ++i) {
+                    const char ch = char(v[i]);
+                    if (ch != '&' && ch != '<' && ch != '>') continue;
+                    o.append(reinterpret_cast<const char*>(v) + b, std::size_t(i - b));
+                    o += ch == '&' ? "&amp;" : ch == '<' ? "&lt;" : "&gt;";
+                    b = i + 1;
+                }
                 o.append(reinterpret_cast<const char*>(v) + b, std::size_t(e - b));
             }
             o += "</td></tr>";

@@ -1,4 +1,5 @@
 #include "common/xls.h"
+#include "common/cp1252.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,7 +53,7 @@ XlsCell Cells()
 TEST(Xls, PiecesInOrderOnOneLineInWindows1252)
 {
     const QByteArray expected = Head("Riepilogo Fornitori") + kHeader +
-                                "<tr>" + D("Forl\xEC FC") + D("<b>urgente</b> & \"subito\"") + "</tr>" +
+                                "<tr>" + D("Forl\xEC FC") + D("&lt;b&gt;urgente&lt;/b&gt; &amp; \"subito\"") + "</tr>" +
                                 "<tr>" + D("") + D("\x80 10 ? ok ?") + "</tr>" + kTail;
     const QByteArray got = XlsBytes(QStringLiteral("Riepilogo Fornitori"), kColumns, 2, Cells());
     EXPECT_EQ(got, expected);
@@ -60,7 +61,7 @@ TEST(Xls, PiecesInOrderOnOneLineInWindows1252)
     EXPECT_FALSE(got.contains('\r'));
 }
 
-TEST(Xls, EncodedCellsTrimmedAndWrittenAsTheyAre)
+TEST(Xls, EncodedCellsTrimmedAndNotEncodedAgain)
 {
     // Cells already in Windows-1252 beside cells of text, as an export grid mixes them.
     const QByteArray stored[2] = {QByteArray(" \tForl\xEC\x80\x81 <i>x</i>\r "), QByteArray("  ")};
@@ -69,9 +70,44 @@ TEST(Xls, EncodedCellsTrimmedAndWrittenAsTheyAre)
         return QStringView(kCells[std::size_t(r)][1]);
     };
     const QByteArray expected = Head("Foglio") + kHeader +
-                                "<tr>" + D("Forl\xEC\x80\x81 <i>x</i>") + D("<b>urgente</b> & \"subito\"") + "</tr>" +
+                                "<tr>" + D("Forl\xEC\x80\x81 &lt;i&gt;x&lt;/i&gt;") +
+                                D("&lt;b&gt;urgente&lt;/b&gt; &amp; \"subito\"") + "</tr>" +
                                 "<tr>" + D("") + D("\x80 10 ? ok ?") + "</tr>" + kTail;
     EXPECT_EQ(XlsBytes(QStringLiteral("Foglio"), kColumns, 2, cells), expected);
+}
+
+// Cells, titles and the sheet name are text, never markup: "&", "<" and ">" become entities
+// wherever they stand (the stored bytes are looked at eight at a time), nothing else changes.
+TEST(Xls, MarkupCharactersAreWrittenAsText)
+{
+    const struct {
+        const char* typed;  // UTF-8
+        QByteArray written;
+    } cases[] = {
+        {"Cliente dal 2015 & socio <VIP>", "Cliente dal 2015 &amp; socio &lt;VIP&gt;"},
+        {"<<urgente>>", "&lt;&lt;urgente&gt;&gt;"},
+        {"&euro 5 &lt;10", "&amp;euro 5 &amp;lt;10"},
+        {"nota</td></tr></table><table><tr><td>", "nota&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;"},
+        {"Fattura \"42\" dell'anno", "Fattura \"42\" dell'anno"},
+        {"03051030", "03051030"},
+        {" & ", "&amp;"},
+        {"1234567&", "1234567&amp;"},
+        {"12345678>", "12345678&gt;"},
+        {"abcdefg<hijklmno>pqrstuvw&", "abcdefg&lt;hijklmno&gt;pqrstuvw&amp;"},
+        {"=;:?/%#+\\", "=;:?/%#+\\"},
+        {"Forl\xC3\xAC \xE2\x82\xAC 5 > 4", "Forl\xEC \x80 5 &gt; 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = QString::fromUtf8(c.typed);
+        const std::vector<XlsColumn> columns{{typed, 100}};
+        const QByteArray expected = Head(c.written) + "<tr>" + H("100", c.written) + "</tr><tr>" + D(c.written) +
+                                    "</tr>" + kTail;
+        EXPECT_EQ(XlsBytes(typed, columns, 1, [&](int, int) -> XlsText { return QStringView(typed); }), expected);
+        // The same text as the archive stores it.
+        const QByteArray cp1252 = ToCp1252(typed);
+        EXPECT_EQ(XlsBytes(typed, columns, 1, [&](int, int) -> XlsText { return QByteArrayView(cp1252); }), expected);
+    }
 }
 
 TEST(Xls, NoRowsGivesHeaderOnly)

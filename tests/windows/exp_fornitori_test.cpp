@@ -180,8 +180,8 @@ TEST_F(ExpFornitori, ArchiveExportedOneRowPerCardAsWritten)
     const QByteArray expected = ExpectedFile({
         {"Ricambi Rossi S.r.l.", "Mario Rossi", "Ufficio", "Via Roma 1", "Forl\xEC FC", "47121", "Bonifico 30 gg",
          "0543 111111", "0543 222222", "333 1234567", "0543 333333", "info@rossi.it", "RSSMRA80A01D704X",
-         "01234567890", "4111111111111111", "12/26", "IT60X0542811101000000123456", "Filtri & cinghie",
-         "Sconto 10% > 100 \x80", "Telefono", "Fattura \"42\"", "<b>urgente</b>"},
+         "01234567890", "4111111111111111", "12/26", "IT60X0542811101000000123456", "Filtri &amp; cinghie",
+         "Sconto 10% &gt; 100 \x80", "Telefono", "Fattura \"42\"", "&lt;b&gt;urgente&lt;/b&gt;"},
         {"Bianchi", empty, empty, empty, "Roma", empty, empty, empty, empty, empty, empty, empty, empty, empty,
          empty, empty, empty, empty, empty, empty, empty, empty},
         {"Verdi", empty, empty, empty, "MI", empty, empty, empty, empty, empty, empty, empty, empty, empty, empty,
