@@ -147,6 +147,7 @@ void ExportWindow::fillGrid()
             fillFromArchive(archive);
     } catch (const ArchiveError&) {
         // Silent: an archive that cannot be named keeps the design rows.
+        m_fillFailed = true;
     }
 }
 
@@ -160,27 +161,27 @@ void ExportWindow::fillFromArchive(const CardArchive& archive)
         ReadExportRows(archive, m_setup.columns, rows);
     } catch (const ProgramError&) {
         // Silent: the rows read so far are shown.
+        m_fillFailed = true;
     }
-    if (count > 0) setRows(count, std::move(rows));
+    if (count > 0) setRows(rows.rowCount(), std::move(rows));
 }
 
 void ExportWindow::fillFromArchive(const CardArchive& archive, const ExportFilter& take, int sortColumn)
 {
     ExportRows rows(int(m_setup.columns.size()));
     int count = 0;
-    bool complete = false;
     try {
         count = archive.count();
         if (count == 0) return;
         ReadExportRows(archive, m_setup.columns, rows, take);
-        complete = true;
     } catch (const ProgramError&) {
         // Silent: the rows taken so far are shown, unsorted.
+        m_fillFailed = true;
     }
     if (count == 0) return;  // an archive that cannot be read keeps the design rows
     const int taken = rows.rowCount();
     setRows(taken, std::move(rows));
-    if (complete && sortColumn >= 0) StringGridSort(sortColumn);
+    if (!m_fillFailed && sortColumn >= 0) StringGridSort(sortColumn);
 }
 
 void ExportWindow::StringGridSort(int column)
@@ -206,11 +207,17 @@ void ExportWindow::setVisible(bool visible)
 void ExportWindow::FormShow()
 {
     const WaitCursor wait;
+    m_fillFailed = false;
     fillGrid();
 }
 
 void ExportWindow::cmdEsportaClick()
 {
+    // A grid that does not hold the whole archive is never written over a file.
+    if (m_fillFailed) {
+        Msg::plain(kAccessError);
+        return;
+    }
     // A cell being edited counts with what it holds now.
     m_grid->commitOpenEditor();
 

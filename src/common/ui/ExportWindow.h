@@ -51,20 +51,22 @@ public:
 
 public slots:
     void FormShow();         // fills the grid
-    void cmdEsportaClick();  // writes the file
+    // Writes the file; after a fill that failed, shows the access error and writes nothing.
+    void cmdEsportaClick();
     void cmdGuidaClick();
     void cmdEsciClick();
 
 protected:
     ExportWindow(ExportSetup setup, QWidget* parent);
 
-    // The grid fill of the window; failures are silent and keep what was filled. The standard
-    // fill takes the setup's archive through its row filter.
+    // The grid fill of the window; failures are silent and keep what was filled, but the
+    // window then refuses to export. The standard fill takes the setup's archive through its
+    // row filter.
     virtual void fillGrid();
 
     // Every card of the archive in file order, one row each, numbered 1, 2, 3 ...; an empty
-    // archive leaves the grid as it was. A failure keeps the rows read so far and leaves the
-    // others of the archive's count empty.
+    // archive leaves the grid as it was. A failure keeps the rows read so far and no others
+    // (an archive that cannot be read at all leaves the grid as it was).
     void fillFromArchive(const CardArchive& archive);
     // The cards that take accepts, in file order, one row each, numbered by the count taken so
     // far; then, when sortColumn >= 0, StringGridSort(sortColumn). An empty archive leaves the
@@ -86,6 +88,7 @@ private:
     PictureCommand* m_cmdEsporta = nullptr;
     PictureCommand* m_cmdGuida = nullptr;
     PictureCommand* m_cmdEsci = nullptr;
+    bool m_fillFailed = false;  // the last fill stopped at a failure
 };
 
 // Texts shared by every export window.
