@@ -162,6 +162,7 @@ void IniWriteFileValue(const QString& path, const QByteArray& section, const QBy
         text = in.readAll();
         if (in.error() != QFileDevice::NoError) throw IniFileError("cannot read " + path.toStdString());
     }
-    if (!WriteWholeFile(path, IniWriteValue(text, section, key, value)))
+    // Never in place: a write that stops part-way must not leave half a file.
+    if (!WriteWholeFile(path, IniWriteValue(text, section, key, value), WholeFile::InPlace::Refused))
         throw IniFileError("cannot write " + path.toStdString());
 }

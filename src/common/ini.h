@@ -27,6 +27,7 @@ public:
 QByteArray IniReadFileValue(const QString& path, const QByteArray& section, const QByteArray& key);
 
 // Replaces a value in a file (creating it when missing): the whole text is written to a temporary
-// file in the same folder and renamed over the old one.
+// file in the same folder, synced and renamed over the old one; where no file can be created
+// there, it fails and the old file stays as it was (it is never written in place).
 void IniWriteFileValue(const QString& path, const QByteArray& section, const QByteArray& key,
                        const QByteArray& value);

@@ -1,6 +1,21 @@
 #include "common/wholefile.h"
+#include <cerrno>
+#include <unistd.h>
 
-WholeFile::WholeFile(const QString& path) : m_file(path) { m_file.setDirectWriteFallback(true); }
+namespace {
+bool Sync(int fd)
+{
+    int r;
+    do r = ::fdatasync(fd);
+    while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+}  // namespace
+
+WholeFile::WholeFile(const QString& path, InPlace inPlace) : m_file(path)
+{
+    m_file.setDirectWriteFallback(inPlace == InPlace::Allowed);
+}
 
 bool WholeFile::open() { return m_file.open(QIODevice::WriteOnly); }
 
@@ -13,7 +28,7 @@ bool WholeFile::write(QByteArrayView bytes)
 bool WholeFile::commit()
 {
     if (!m_file.isOpen()) return false;
-    if (m_failed || !m_file.flush() || m_file.error() != QFileDevice::NoError) {
+    if (m_failed || !m_file.flush() || m_file.error() != QFileDevice::NoError || !Sync(m_file.handle())) {
         m_file.cancelWriting();
         m_file.commit();  // with the writing cancelled this only discards the temporary file
         return false;
@@ -21,8 +36,8 @@ bool WholeFile::commit()
     return m_file.commit();
 }
 
-bool WriteWholeFile(const QString& path, QByteArrayView bytes)
+bool WriteWholeFile(const QString& path, QByteArrayView bytes, WholeFile::InPlace inPlace)
 {
-    WholeFile file(path);
+    WholeFile file(path, inPlace);
     return file.open() && file.write(bytes) && file.commit();
 }

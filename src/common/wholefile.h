@@ -4,14 +4,17 @@
 #include <QString>
 
 // A file written whole. The bytes go to a temporary file in the same folder, which replaces the
-// old file only once every byte has reached it; any failure leaves the old file as it was.
-// Where the folder refuses new files but the old file takes writes, the file is written in place.
+// old file only once every byte has reached the disk; any failure leaves the old file as it was.
+// Where the folder refuses new files but the old file takes writes, the file is written in place
+// (a failure then may leave it short), unless in-place writing is refused: then open() fails.
 //
-// QSaveFile::commit() alone is not enough: it flushes its buffer while closing, ignores a failure
-// there and renames the short file over the old one. commit() here flushes and checks first.
+// QSaveFile::commit() alone is not enough: it flushes its buffer while closing and syncs the file,
+// ignores a failure of either and renames the short file over the old one. commit() here flushes
+// and syncs first, and checks both.
 class WholeFile {
 public:
-    explicit WholeFile(const QString& path);
+    enum class InPlace { Allowed, Refused };
+    explicit WholeFile(const QString& path, InPlace inPlace = InPlace::Allowed);
     WholeFile(const WholeFile&) = delete;
     WholeFile& operator=(const WholeFile&) = delete;
 
@@ -29,4 +32,4 @@ private:
 };
 
 // Writes bytes as the whole of the file at path; false when anything failed.
-bool WriteWholeFile(const QString& path, QByteArrayView bytes);
+bool WriteWholeFile(const QString& path, QByteArrayView bytes, WholeFile::InPlace inPlace = WholeFile::InPlace::Allowed);

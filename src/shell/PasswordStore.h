@@ -8,7 +8,8 @@ QString path();                       // in the program folder
 // The stored value; the empty text when the file, section or key is missing.
 // Throws IniFileError when the file exists but cannot be read.
 QString read();
-// Replaces the stored value, keeping the rest of the file; throws IniFileError on failure.
+// Replaces the stored value, keeping the rest of the file: the whole file is replaced at once,
+// never written in place. Throws IniFileError on failure (the old file then stays as it was).
 void write(const QString& value);
 
 // The first-access password, as stored (upper case).

@@ -43,8 +43,8 @@ TEST_F(WholeFileTest, ReplacesTheFileAndLeavesNothingElse)
     EXPECT_EQ(entries(folder()), QStringList{"dati.txt"});
 }
 
-// A folder that refuses new files: an existing file is written in place, a missing one fails.
-// Root creates files anywhere, so the test then writes as an ordinary user.
+// A folder that refuses new files: an existing file is written in place, unless that is refused;
+// a missing one fails. Root creates files anywhere, so the test then writes as an ordinary user.
 TEST_F(WholeFileTest, FolderThatRefusesNewFilesWritesInPlace)
 {
     writeFile("dati.txt", "contenuto di prima");
@@ -54,6 +54,8 @@ TEST_F(WholeFileTest, FolderThatRefusesNewFilesWritesInPlace)
     ASSERT_EQ(::chmod(dir.constData(), 0555), 0);
     const uid_t uid = ::geteuid();
     if (uid == 0 && ::seteuid(65534) != 0) GTEST_SKIP() << "cannot act as an ordinary user";
+    const bool refused = WriteWholeFile(filePath("dati.txt"), "mai", WholeFile::InPlace::Refused);
+    const QByteArray afterRefused = readFile("dati.txt");
     const bool written = WriteWholeFile(filePath("dati.txt"), "nuovo");
     const bool created = WriteWholeFile(filePath("altro.txt"), "nuovo");
     if (uid == 0) {
@@ -61,6 +63,8 @@ TEST_F(WholeFileTest, FolderThatRefusesNewFilesWritesInPlace)
     }
     ::chmod(dir.constData(), 0700);
 
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(afterRefused, QByteArray("contenuto di prima"));
     EXPECT_TRUE(written);
     EXPECT_EQ(readFile("dati.txt"), QByteArray("nuovo"));
     EXPECT_FALSE(created);

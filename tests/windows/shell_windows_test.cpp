@@ -28,6 +28,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QByteArray kFirstAccessStore = "[Accesso]\r\nValore=E4DAB2BE1E4CC6849753EBB18C7B\r\n";
@@ -299,6 +302,44 @@ TEST_F(ShellWindows, ChangeOnAFullDiskKeepsTheStoreAndTheOldPassword)
     EXPECT_EQ(messages[0].kind, Msg::Kind::Plain);
     EXPECT_EQ(messages[0].text, kChangeError);
     EXPECT_EQ(readFile("unins000.dll"), kFirstAccessStore);
+    frmCambiaPassword->close();
+    login();
+}
+
+// Where the folder takes no new file, the store could only be written in place, and a write that
+// stops part-way (here at a file-size limit of 20 bytes) would leave neither password working:
+// the change is refused and the old password still opens. Root creates files anywhere, so the
+// change is made as an ordinary user.
+TEST_F(ShellWindows, ChangeWhereNoFileCanBeCreatedIsRefusedAndKeepsTheOldPassword)
+{
+    writeFile("unins000.dll", kFirstAccessStore);
+    const QByteArray dir = QFile::encodeName(folder()), store = QFile::encodeName(filePath("unins000.dll"));
+    ASSERT_EQ(::chmod(store.constData(), 0666), 0);
+    ASSERT_EQ(::chmod(dir.constData(), 0555), 0);
+    frmPassword->btnCambiaPassword->click();
+    fillChange(QStringLiteral("girasolebianco"), QStringLiteral("nuova password lunga"),
+               QStringLiteral("nuova password lunga"));
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 20;
+    const uid_t uid = ::geteuid();
+    bool asUser = uid != 0 || ::seteuid(65534) == 0;
+    if (asUser) {
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        frmCambiaPassword->cmdOK->click();
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        if (uid == 0 && ::seteuid(0) != 0) std::abort();
+    }
+    ::chmod(dir.constData(), 0700);
+    if (!asUser) GTEST_SKIP() << "cannot act as an ordinary user";
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, Msg::Kind::Plain);
+    EXPECT_EQ(messages[0].text, kChangeError);
+    EXPECT_EQ(readFile("unins000.dll"), kFirstAccessStore);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"unins000.dll"});
+    EXPECT_EQ(visibleWindows(), QList<QWidget*>{frmCambiaPassword});
     frmCambiaPassword->close();
     login();
 }
