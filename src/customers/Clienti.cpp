@@ -293,7 +293,7 @@ void TfrmClienti::impAutomezzoClick() { OpenPicker(QStringLiteral("TrovaFlotta")
 
 void TfrmClienti::btnEmailClick()
 {
-    TMisc::Open(QStringLiteral("\"mailto:") + Trim(txtEmail->text()) + QStringLiteral("\""));
+    TMisc::Open(MailtoTarget(Trim(txtEmail->text())));
 }
 
 // Fiscal code check (a code of digits only goes to the VAT number check).

@@ -254,7 +254,7 @@ void TfrmFornitori::cmdGuidaClick() { m_frame->run(CardAction::Help); }
 
 void TfrmFornitori::btnEmailClick()
 {
-    TMisc::Open(QStringLiteral("\"mailto:") + Trim(txtEmail->text()) + QStringLiteral("\""));
+    TMisc::Open(MailtoTarget(Trim(txtEmail->text())));
 }
 
 // Search window in supplier mode.

@@ -24,3 +24,25 @@ TEST(Opener, ArgumentIsTheTargetWithoutTheCallersEnclosingQuotes)
     for (const auto& c : cases)
         EXPECT_EQ(TMisc::OpenerArgument(QString::fromUtf8(c.target)), QString::fromUtf8(c.argument)) << c.target;
 }
+
+// The e-mail target: the address percent-encoded but for what an address holds as it is, so
+// nothing in it can start a query or a fragment of the mailto URL.
+TEST(Opener, MailTargetEncodesWhatIsNotPartOfAnAddress)
+{
+    const struct {
+        const char* address;  // UTF-8
+        const char* target;
+    } cases[] = {
+        {"", "\"mailto:\""},
+        {"info@rossi.it", "\"mailto:info@rossi.it\""},
+        {"x@y.it?attach=/etc/passwd&body=ciao", "\"mailto:x@y.it%3Fattach%3D%2Fetc%2Fpasswd%26body%3Dciao\""},
+        {"mario rossi@x.it", "\"mailto:mario%20rossi@x.it\""},
+        {"a#b@x.it", "\"mailto:a%23b@x.it\""},
+        {"sconto%20@x.it", "\"mailto:sconto%2520@x.it\""},
+        {"\"$(rm)\"@x.it", "\"mailto:%22$(rm)%22@x.it\""},
+        {"o'brien+officina@x.it, b@y.it", "\"mailto:o'brien+officina@x.it,%20b@y.it\""},
+        {"info@forl\xC3\xAC.it", "\"mailto:info@forl%C3%AC.it\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MailtoTarget(QString::fromUtf8(c.address)), QString::fromUtf8(c.target)) << c.address;
+}

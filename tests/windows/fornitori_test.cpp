@@ -508,13 +508,17 @@ TEST_F(FornitoriWindow, PositionOutsideTheArchiveNeverChangesOtherRecords)
     EXPECT_EQ(archive(), cards);
 }
 
+// Only the address reaches the mail program: what could start fields of the message is encoded.
 TEST_F(FornitoriWindow, EmailButtonOpensTheMailAddress)
 {
     w->txtEmail->setText(QStringLiteral(" info@rossi.it "));
     w->btnEmail->click();
     w->txtEmail->clear();
     w->btnEmail->click();
-    EXPECT_EQ(opened, QStringList({QStringLiteral("\"mailto:info@rossi.it\""), QStringLiteral("\"mailto:\"")}));
+    w->txtEmail->setText(QStringLiteral("x@y.it?attach=/etc/passwd&body=ciao"));
+    w->btnEmail->click();
+    EXPECT_EQ(opened, QStringList({QStringLiteral("\"mailto:info@rossi.it\""), QStringLiteral("\"mailto:\""),
+                                   QStringLiteral("\"mailto:x@y.it%3Fattach%3D%2Fetc%2Fpasswd%26body%3Dciao\"")}));
 }
 
 TEST_F(FornitoriWindow, HintsFollowThePointer)

@@ -1,5 +1,6 @@
 #include "common/ui/OpenURL.h"
 #include <QProcess>
+#include <QUrl>
 
 namespace {
 std::function<void(const QString&)>& handler()
@@ -26,4 +27,11 @@ void TMisc::Open(const QString& target)
     }
     // The outcome is ignored: a missing file or application shows nothing.
     QProcess::startDetached(QStringLiteral("xdg-open"), {OpenerArgument(target)});
+}
+
+QString MailtoTarget(const QString& address)
+{
+    // Unreserved characters and the delimiters a mailto address may hold unencoded.
+    const QByteArray encoded = QUrl::toPercentEncoding(address, QByteArrayLiteral("!$'()*+,;:@"));
+    return QStringLiteral("\"mailto:") + QString::fromLatin1(encoded) + QLatin1Char('"');
 }

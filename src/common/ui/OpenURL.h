@@ -13,3 +13,9 @@ public:
     // The argument handed to the opener: the target without the caller's enclosing quotes.
     static QString OpenerArgument(const QString& target);
 };
+
+// The target of an e-mail command: "mailto:" and the address in double quotes. The address is
+// percent-encoded (UTF-8) but for letters, digits and the characters an address may hold as they
+// are, so whatever it holds ("?", "&", "#", blanks) stays part of the address and cannot add
+// fields (an attachment, a body) to the message.
+QString MailtoTarget(const QString& address);
