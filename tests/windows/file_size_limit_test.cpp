@@ -1,0 +1,128 @@
+// Under a file-size limit (ulimit -f) a write past it fails like one on a full disk: the program
+// started as usual shows its message and goes on. Each case runs in a child process of its own
+// that starts the program's windows with the default action of SIGXFSZ (which ends the process)
+// and must end with status 0, having checked what it saw.
+#include "Cards.h"
+#include "TestSupport.h"
+#include "common/archive.h"
+#include "common/ui/ExportWindow.h"
+#include "common/ui/Modal.h"
+#include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Password.h"
+#include "shell/Start.h"
+#include "suppliers/ExpFornitori.h"
+#include "suppliers/Fornitori.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+
+namespace {
+const QByteArray kStore = "[Accesso]\r\nValore=E4DAB2BE1E4CC6849753EBB18C7B\r\n";  // "GIRASOLEBIANCO"
+
+class FileSizeLimit : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        GTEST_FLAG_SET(death_test_style, "threadsafe");  // the child starts afresh, not forked mid-run
+    }
+
+    // In the child: the program's start-up, then a limit of bytes on every file written, then
+    // act, which returns what went wrong ("" for nothing). Prints the outcome, ends with status 0.
+    [[noreturn]] void runLimited(rlim_t bytes, const std::function<QStringList()>& act)
+    {
+        std::signal(SIGXFSZ, SIG_DFL);
+        createWindows();
+        rlimit before{};
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limit = before;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const QStringList faults = act();
+        ::setrlimit(RLIMIT_FSIZE, &before);  // the test reads what follows from a file
+        std::fprintf(stderr, "esito: %s\n", faults.isEmpty() ? "ok" : qPrintable(faults.join(QStringLiteral("; "))));
+        std::fflush(stderr);
+        std::_Exit(0);
+    }
+    // What differs between the messages shown and the expected ones.
+    QStringList expectMessages(const std::vector<ShownMessage>& expected) const
+    {
+        QStringList faults;
+        if (messages.size() != expected.size()) faults << QStringLiteral("%1 messages").arg(messages.size());
+        for (std::size_t i = 0; i < qMin(messages.size(), expected.size()); ++i)
+            if (messages[i].kind != expected[i].kind || messages[i].text != expected[i].text)
+                faults << QStringLiteral("message %1: %2").arg(i).arg(messages[i].text);
+        return faults;
+    }
+};
+}  // namespace
+
+TEST_F(FileSizeLimit, CardSaveGivesTheAccessErrorAndKeepsTheCard)
+{
+    EXPECT_EXIT(runLimited(1000,
+                           [&] {
+                               frmFornitori->txtDitta->setText(QStringLiteral("Ricambi Rossi"));
+                               frmFornitori->cmdSalvaClick();
+                               QStringList faults = expectMessages({{Msg::Kind::Error, kAccessError}});
+                               if (frmFornitori->txtDitta->text() != QStringLiteral("Ricambi Rossi"))
+                                   faults << QStringLiteral("card lost");
+                               if (!frmFornitori->lblPosizione->text().isEmpty()) faults << QStringLiteral("position set");
+                               if (CardArchive(QStringLiteral("Fornitori.pro"), FornitoreLayout()).count() != 0)
+                                   faults << QStringLiteral("card counted");
+                               return faults;
+                           }),
+                testing::ExitedWithCode(0), "esito: ok");
+}
+
+TEST_F(FileSizeLimit, ExportGivesTheExportErrorAndKeepsTheOldFile)
+{
+    EXPECT_EXIT(
+        {
+            CardArchive a(QStringLiteral("Fornitori.pro"), FornitoreLayout());
+            for (int i = 0; i < 200; ++i)
+                a.append(MakeRecord(FornitoreLayout(), {{"Ditta", "Fornitore con un nome piuttosto lungo"}}));
+            writeFile(QStringLiteral("Fornitori.xls"), "file di prima");
+            runLimited(64 * 1024, [&] {
+                TfrmExpFornitori w;
+                setModalHandler([](QDialog* d) { static_cast<ExportWindow*>(d)->cmdEsportaClick(); });
+                runModal(&w);
+                setModalHandler(nullptr);
+                QStringList faults = expectMessages({{Msg::Kind::Confirmation, kExportAsk}, {Msg::Kind::Plain, kExportError}});
+                if (readFile(QStringLiteral("Fornitori.xls")) != "file di prima") faults << QStringLiteral("file changed");
+                if (!opened.isEmpty()) faults << QStringLiteral("file opened");
+                return faults;
+            });
+        },
+        testing::ExitedWithCode(0), "esito: ok");
+}
+
+TEST_F(FileSizeLimit, PasswordChangeGivesItsErrorAndTheOldPasswordStillOpens)
+{
+    EXPECT_EXIT(
+        {
+            writeFile(QStringLiteral("unins000.dll"), kStore);
+            runLimited(20, [&] {
+                frmPassword->btnCambiaPassword->click();
+                frmCambiaPassword->txtPasswordOld->setText(QStringLiteral("girasolebianco"));
+                frmCambiaPassword->txtPasswordNew->setText(QStringLiteral("nuova password lunga"));
+                frmCambiaPassword->txtConferma->setText(QStringLiteral("nuova password lunga"));
+                frmCambiaPassword->cmdOK->click();
+                QStringList faults = expectMessages(
+                    {{Msg::Kind::Plain, QStringLiteral("Attenzione: si è verificato un errore durante la procedura di "
+                                                       "modifica della password. Si consiglia di reinstallare il "
+                                                       "software.")}});
+                if (readFile(QStringLiteral("unins000.dll")) != kStore) faults << QStringLiteral("store changed");
+                frmCambiaPassword->close();
+                frmPassword->txtPassword->setText(QStringLiteral("girasolebianco"));
+                frmPassword->cmdOK->click();
+                if (!frmAvvio->isVisible()) faults << QStringLiteral("old password refused");
+                return faults;
+            });
+        },
+        testing::ExitedWithCode(0), "esito: ok");
+}
