@@ -295,9 +295,12 @@ private:
     {
         QMenu* menu = m_edit->createStandardContextMenu();
         if (!menu) return;
-        if (auto* action = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-            QObject::disconnect(action, &QAction::triggered, m_edit, nullptr);
-            QPointer<EntryGuard> guard(this);
+        // The paste command is the action wired to the edit's paste().
+        const QPointer<EntryGuard> guard(this);
+        for (QAction* action : menu->actions()) {
+            if (!QObject::disconnect(action, &QAction::triggered, m_edit, &QLineEdit::paste) &&
+                !QObject::disconnect(action, SIGNAL(triggered()), m_edit, SLOT(paste())))
+                continue;
             connect(action, &QAction::triggered, this, [guard] {
                 if (guard && !guard->m_edit->isReadOnly()) guard->paste(QGuiApplication::clipboard()->text());
             });
