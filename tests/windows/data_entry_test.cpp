@@ -299,7 +299,10 @@ TEST_F(DataEntry, ANumberFieldSelectsWhenItGetsTheFocusNotWhenItsWindowComesBack
     Activate(frmMagazzino);
     QLineEdit* prezzo = frmMagazzino->txtPrezzo;
     prezzo->setText(QStringLiteral("12,00"));
-    QTest::mouseClick(prezzo, Qt::LeftButton);
+    // The hand moves a little while the button is down: the selection stays whole.
+    QTest::mousePress(prezzo, Qt::LeftButton, Qt::NoModifier, QPoint(prezzo->width() / 2, prezzo->height() / 2));
+    QTest::mouseMove(prezzo, QPoint(2, 1));
+    QTest::mouseRelease(prezzo, Qt::LeftButton, Qt::NoModifier, QPoint(2, 1));
     EXPECT_EQ(prezzo->selectedText(), QStringLiteral("12,00"));
     // A second click into the field that has the focus puts the cursor where it lands.
     QTest::mouseClick(prezzo, Qt::LeftButton, Qt::NoModifier, QPoint(prezzo->width() - 4, prezzo->height() / 2));

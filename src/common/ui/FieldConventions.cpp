@@ -200,23 +200,36 @@ public:
             // user left it for when the window comes back.
             m_keptFocus = static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason;
             m_clickSelects = false;
+            m_heldButton = Qt::NoButton;
             break;
         case QEvent::MouseButtonPress:
-            // The click that gave the focus keeps the selection that the focus made, instead of
-            // putting the cursor where it landed.
+            // The click that gave the focus keeps the selection that the focus made: the edit
+            // sees neither its press, which would put the cursor where it landed, nor the moves
+            // and release that would select part of the text or copy it to the X11 selection.
             if (o == m_edit && m_clickSelects) {
                 m_clickSelects = false;
-                return static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+                const Qt::MouseButton b = static_cast<QMouseEvent*>(e)->button();
+                if (b == Qt::LeftButton || b == Qt::MiddleButton) {
+                    m_heldButton = b;
+                    return true;
+                }
             }
             break;
+        case QEvent::MouseMove:
+            return o == m_edit && m_heldButton != Qt::NoButton && (static_cast<QMouseEvent*>(e)->buttons() & m_heldButton);
         case QEvent::MouseButtonRelease: {
             auto* m = static_cast<QMouseEvent*>(e);
-            if (o == m_edit && m->button() == Qt::MiddleButton && !m_edit->isReadOnly() &&
+            if (o != m_edit) break;
+            const bool held = m->button() == m_heldButton;
+            if (held) m_heldButton = Qt::NoButton;
+            // The middle button pastes the X11 selection where the press put the cursor, or
+            // over the whole text that the focusing press selected.
+            if (m->button() == Qt::MiddleButton && !m_edit->isReadOnly() &&
                 QGuiApplication::clipboard()->supportsSelection()) {
-                m_edit->deselect();
                 paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
                 return true;
             }
+            if (held) return true;
             break;
         }
         case QEvent::KeyPress:
@@ -352,6 +365,7 @@ private:
     bool m_selectOnFocus;
     bool m_keptFocus = false;
     bool m_clickSelects = false;
+    Qt::MouseButton m_heldButton = Qt::NoButton;  // of the focusing click, while it is down
 };
 
 // See KeepWheelOffUnfocusedInputs.
