@@ -43,8 +43,8 @@ QString need(const char* what)
 // A field that must be chosen from its list.
 QString choose(const char* what)
 {
-    return QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario selezionare ") + QString::fromUtf8(what) +
-           QStringLiteral(" dal menu a cascata.");
+    return QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario selezionare ") +
+           QString::fromUtf8(what) + QStringLiteral(" dal menu a cascata.");
 }
 
 bool listed(const QComboBox* c, const QString& text)

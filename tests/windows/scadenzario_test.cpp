@@ -145,7 +145,11 @@ TEST_F(DeadlineCard, SaveChecksInOrder)
          [](auto* f) { f->txtGiorno->setEditText("30"); f->txtMese->setEditText("APRILE"); }, Kind::Information,
          kSaved, nullptr},
         {"notice 007, at 23:59", "2024",
-         [](auto* f) { f->txtAvviso->setText(" 007 "); f->txtOreApp->setEditText("23"); f->txtMinutiApp->setEditText("59"); },
+         [](auto* f) {
+             f->txtAvviso->setText(" 007 ");
+             f->txtOreApp->setEditText("23");
+             f->txtMinutiApp->setEditText("59");
+         },
          Kind::Information, kSaved, nullptr},
         {"29 February of 2024", "2024",
          [](auto* f) { f->txtGiorno->setEditText("29"); f->txtMese->setEditText("Febbraio"); }, Kind::Information,

@@ -216,7 +216,8 @@ public:
             }
             break;
         case QEvent::MouseMove:
-            return o == m_edit && m_heldButton != Qt::NoButton && (static_cast<QMouseEvent*>(e)->buttons() & m_heldButton);
+            return o == m_edit && m_heldButton != Qt::NoButton &&
+                   (static_cast<QMouseEvent*>(e)->buttons() & m_heldButton);
         case QEvent::MouseButtonRelease: {
             auto* m = static_cast<QMouseEvent*>(e);
             if (o != m_edit) break;
@@ -341,7 +342,8 @@ private:
         if (!e->mimeData()->hasText() || m_edit->isReadOnly()) return false;
         const bool moveHere = e->source() == m_edit && e->dropAction() == Qt::MoveAction;
         const QString text = e->mimeData()->text();
-        const QString piece = ArrivingText(text, m_rules, items(), room(moveHere ? int(m_edit->selectedText().size()) : 0));
+        const int freed = moveHere ? int(m_edit->selectedText().size()) : 0;
+        const QString piece = ArrivingText(text, m_rules, items(), room(freed));
         if (piece.isNull()) {
             if (e->type() == QEvent::Drop) QApplication::beep();
             e->ignore();
