@@ -9,6 +9,8 @@
 #include "shell/Password.h"
 #include "shell/Start.h"
 #include "suppliers/Fornitori.h"
+#include "validators/Carta.h"
+#include "validators/PartitaIva.h"
 #include "warehouse/DatiPneumatici.h"
 #include "warehouse/Giacenza.h"
 #include "warehouse/Magazzino.h"
@@ -27,6 +29,8 @@
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
+#include <memory>
 
 namespace {
 QLineEdit* EditOf(QWidget* field)
@@ -446,4 +450,26 @@ TEST_F(DataEntry, TheYearIsSelectedSoThatTypingReplacesIt)
     Activate(frmScadenzario);
     EXPECT_EQ(year->selectedText(), QStringLiteral("2024"));
     EXPECT_TRUE(messages.empty());
+}
+
+// The check dialogs' number fields select too; what they clean from a paste stays their own.
+TEST_F(DataEntry, TheCheckDialogsNumberIsSelectedWhenTheFieldGetsTheFocus)
+{
+    const std::pair<std::function<QWidget*()>, const char*> dialogs[] = {
+        {[] { return new TfrmPartitaIva; }, "txtPartitaIva"},
+        {[] { return new TfrmCarta; }, "txtNumero"},
+    };
+    for (const auto& [make, name] : dialogs) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QWidget> d(make());
+        Activate(d.get());
+        auto* entry = d->findChild<QLineEdit*>(name);
+        ASSERT_NE(entry, nullptr);
+        entry->setText(QStringLiteral("12345678901"));
+        d->findChild<QPushButton*>(QStringLiteral("btnControlla"))->setFocus();
+        QTest::mouseClick(entry, Qt::LeftButton);
+        EXPECT_EQ(entry->selectedText(), QStringLiteral("12345678901"));
+        Type(QStringLiteral("0"));
+        EXPECT_EQ(entry->text(), QStringLiteral("0"));
+    }
 }

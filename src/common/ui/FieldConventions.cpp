@@ -182,15 +182,17 @@ namespace {
 // directly, past the edit's filters, while mouse and drop events reach the edit itself.
 class EntryGuard : public QObject {
 public:
-    EntryGuard(QWidget* field, QLineEdit* edit, unsigned rules)
+    EntryGuard(QWidget* field, QLineEdit* edit, unsigned rules, bool judgeArrivals = true)
         : QObject(field), m_field(field), m_edit(edit), m_rules(rules),
-          m_selectOnFocus((rules & (FieldRule::Digits | FieldRule::Money)) && field == edit)
+          m_selectOnFocus((rules & (FieldRule::Digits | FieldRule::Money)) && field == edit),
+          m_judgeArrivals(judgeArrivals)
     {
     }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (o != m_field && o != m_edit) return false;
+        if (!m_judgeArrivals && !isFocusOrMouse(e->type())) return false;
         switch (e->type()) {
         case QEvent::FocusIn:
             focusIn(static_cast<QFocusEvent*>(e)->reason());
@@ -225,7 +227,7 @@ public:
             if (held) m_heldButton = Qt::NoButton;
             // The middle button pastes the X11 selection where the press put the cursor, or
             // over the whole text that the focusing press selected.
-            if (m->button() == Qt::MiddleButton && !m_edit->isReadOnly() &&
+            if (m_judgeArrivals && m->button() == Qt::MiddleButton && !m_edit->isReadOnly() &&
                 QGuiApplication::clipboard()->supportsSelection()) {
                 paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
                 return true;
@@ -255,6 +257,11 @@ public:
     }
 
 private:
+    static bool isFocusOrMouse(QEvent::Type t)
+    {
+        return t == QEvent::FocusIn || t == QEvent::FocusOut || t == QEvent::MouseButtonPress ||
+               t == QEvent::MouseMove || t == QEvent::MouseButtonRelease;
+    }
     bool pick() const { return m_rules & FieldRule::PickOnly; }
 
     void focusIn(Qt::FocusReason reason)
@@ -365,6 +372,7 @@ private:
     QLineEdit* m_edit;
     unsigned m_rules;
     bool m_selectOnFocus;
+    bool m_judgeArrivals;
     bool m_keptFocus = false;
     bool m_clickSelects = false;
     Qt::MouseButton m_heldButton = Qt::NoButton;  // of the focusing click, while it is down
@@ -427,6 +435,8 @@ void GuardFieldEntry(QWidget* field, unsigned rules)
     field->installEventFilter(guard);
     if (edit != field) edit->installEventFilter(guard);
 }
+
+void SelectTextOnFocus(QLineEdit* edit) { edit->installEventFilter(new EntryGuard(edit, edit, FieldRule::Digits, false)); }
 
 void KeepWheelOffUnfocusedInputs()
 {

@@ -7,6 +7,7 @@
 class QComboBox;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // Editing rules of a card field, combined with |.
@@ -69,6 +70,9 @@ bool PastesOrCuts(const QKeyEvent* k);
 // items (PickOnly), which then replaces the whole text. Anything else is refused whole and the
 // field stays as it was. Installed on every row of InstallFieldConventions.
 void GuardFieldEntry(QWidget* field, unsigned rules);
+// Only the selection on focus of GuardFieldEntry, for a digit edit whose pasted text follows
+// rules of its own.
+void SelectTextOnFocus(QLineEdit* edit);
 // Whether a piece of text arriving whole passes a field's rule, trimmed: the trimmed piece, or a
 // null string when it is refused. room is how many characters the field can still take.
 QString ArrivingText(const QString& text, unsigned rules, const QStringList& items, int room);
