@@ -270,7 +270,9 @@ private:
         m_keptFocus = false;
         if (!m_selectOnFocus || reason == Qt::PopupFocusReason) return;
         if (reason == Qt::ActiveWindowFocusReason && kept) return;
-        m_edit->selectAll();
+        // The whole text, with the cursor at its start so that its beginning shows.
+        const int size = int(m_edit->text().size());
+        if (m_edit->selectedText().size() != size) m_edit->setSelection(size, -size);
         m_clickSelects = reason == Qt::MouseFocusReason;
     }
 
