@@ -40,6 +40,18 @@ QString need(const char* what)
            QLatin1Char('.');
 }
 
+// A field that must be chosen from its list.
+QString choose(const char* what)
+{
+    return QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario selezionare ") +
+           QString::fromUtf8(what) + QStringLiteral(" dal menu a cascata.");
+}
+
+bool listed(const QComboBox* c, const QString& text)
+{
+    return c->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0;
+}
+
 QStringList numbers(int from, int to)
 {
     QStringList l;
@@ -316,7 +328,11 @@ bool TfrmScadenzario::checkCard()
         {minuti.isEmpty(), txtMinutiApp, need("i minuti dell'ora dell'appuntamento")},
         {ore.size() < 2, txtOreApp, need("l'ora dell'appuntamento usando due cifre")},
         {minuti.size() < 2, txtMinutiApp, need("i minuti dell'ora dell'appuntamento usando due cifre")},
+        // Hour, minutes and notice hold what their lists and filters allow, however it came in.
+        {!listed(txtOreApp, ore), txtOreApp, choose("l'ora dell'appuntamento")},
+        {!listed(txtMinutiApp, minuti), txtMinutiApp, choose("i minuti dell'ora dell'appuntamento")},
         {Trim(txtAvviso->text()).isEmpty(), txtAvviso, need("i giorni di preavviso")},
+        {!IsStrANumber(Trim(txtAvviso->text())), txtAvviso, need("i giorni di preavviso usando soltanto cifre")},
         {Trim(txtVeicolo->text()).isEmpty(), txtVeicolo, need("il tipo di veicolo")},
         {Trim(txtMarca->text()).isEmpty(), txtMarca, need("la marca del veicolo")},
         {Trim(txtModello->text()).isEmpty(), txtModello, need("il modello del veicolo")},

@@ -68,6 +68,9 @@ void TfrmScadenzario::buildStartPanel()
     btnApri = MakeButton(panAvvio, "btnApri", QStringLiteral("Apri"), 100);
     btnApri->setMinimumHeight(40);
     txtAnno->installEventFilter(new YearKeys(txtAnno, btnApri));
+    // The year takes digits however they come, and shows selected whenever the field gets the
+    // focus, so that a year typed replaces it.
+    GuardFieldEntry(txtAnno, FieldRule::Digits);
 
     calAppuntamenti = make<QCalendarWidget>(panAvvio, "calAppuntamenti");
     calAppuntamenti->setGridVisible(true);
@@ -162,6 +165,7 @@ void TfrmScadenzario::showEvent(QShowEvent* e)
     panContainer->hide();
     txtAnno->setText(Today().toString(QStringLiteral("yyyy")));
     txtAnno->setFocus();
+    txtAnno->selectAll();
     checkDeadlines();
 }
 

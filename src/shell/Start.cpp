@@ -1,4 +1,5 @@
 #include "shell/Start.h"
+#include "common/ui/FieldConventions.h"
 #include "common/ui/StandingWindow.h"
 #include "customers/Clienti.h"
 #include "deadlines/Scadenzario.h"
@@ -74,6 +75,9 @@ void createWindows()
 
     for (auto it = created().rbegin(); it != created().rend(); ++it) delete it->data();
     created().clear();
+
+    // No combo of any window, standing or made later, changes by the wheel without the focus.
+    KeepWheelOffUnfocusedInputs();
 
     // Start order; the per-use windows are created by their openers at each use. The start
     // screen sets the process formats as it is created, before any window is shown.

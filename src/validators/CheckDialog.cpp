@@ -107,6 +107,8 @@ TCheckDialog::TCheckDialog(const Setup& s, QWidget* parent)
     m_entry->setGeometry(24, titleTop + 38, w - 48, 44);
     LimitTypedLength(m_entry, s.typedLimit, s.digitsOnly);
     m_entry->installEventFilter(this);
+    // A number shows selected whenever the field gets the focus, so that one typed replaces it.
+    if (s.digitsOnly) SelectTextOnFocus(m_entry);
 
     const int buttonsTop = titleTop + 38 + 52;
     btnControlla = make<QPushButton>(this, "btnControlla");

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 const QString TfrmGiacenza::kAggiungere = QStringLiteral("Quantit\u00E0 da aggiungere:");
 const QString TfrmGiacenza::kSottrarre = QStringLiteral("Quantit\u00E0 da sottrarre:");
@@ -21,9 +22,9 @@ namespace {
 // The card's stock field holds at most this many characters.
 constexpr int kStockCapacity = 15;
 
-bool KeepsText(int key)
+bool KeepsText(const QKeyEvent* k)
 {
-    switch (key) {
+    switch (k->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Backspace:
@@ -32,13 +33,9 @@ bool KeepsText(int key)
     case Qt::Key_Right:
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_Meta:
         return true;
     default:
-        return false;
+        return InsertsNothing(k);
     }
 }
 }  // namespace
@@ -92,7 +89,10 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent) : QDialog(parent)
     setTabOrder(btnTotale, txtTotale);
     setTabOrder(txtTotale, btnAggiorna);
     setTabOrder(btnAggiorna, btnChiudi);
-    for (QLineEdit* e : {txtGiacenza, txtAggiunta}) e->installEventFilter(this);
+    for (QLineEdit* e : {txtGiacenza, txtAggiunta}) {
+        e->installEventFilter(this);
+        GuardFieldEntry(e, FieldRule::Digits);
+    }
 
     connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);
     connect(btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::btnAggiornaClick);
@@ -113,13 +113,22 @@ bool TfrmGiacenza::eventFilter(QObject* o, QEvent* e)
             return true;
         }
         // A field that has run past the card's capacity starts again with the next key.
-        if (!KeepsText(k->key()) && !Trim(edit->text()).isEmpty() && edit->text().size() > kStockCapacity)
+        if (!KeepsText(k) && !Trim(edit->text()).isEmpty() && edit->text().size() > kStockCapacity)
             edit->clear();
         return !DigitKeyPasses(k);
     }
     if (e->type() == QEvent::FocusOut && IsRealExit(edit, static_cast<QFocusEvent*>(e)->reason()))
         edit->setText(WholeExit(edit->text()));
     return QDialog::eventFilter(o, e);
+}
+
+void TfrmGiacenza::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    // The user came for the quantity: typing replaces its "0".
+    txtAggiunta->setFocus();
+    txtAggiunta->selectAll();
 }
 
 bool TfrmGiacenza::total()

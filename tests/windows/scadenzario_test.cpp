@@ -31,6 +31,12 @@ QString need(const QString& what)
     return QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario indicare ") + what + ".";
 }
 
+QString choose(const QString& what)
+{
+    return QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario selezionare ") + what +
+           " dal menu a cascata.";
+}
+
 class DeadlineCard : public DeadlineWindowFixture {
 protected:
     // A complete card on screen: 10 Marzo at 09:30.
@@ -113,8 +119,14 @@ TEST_F(DeadlineCard, SaveChecksInOrder)
          need("l'ora dell'appuntamento"), "txtOreApp"},
         {"short minutes", "2024", [](auto* f) { f->txtMinutiApp->setEditText("5"); }, Kind::Warning,
          need("i minuti dell'ora dell'appuntamento usando due cifre"), "txtMinutiApp"},
+        {"hour outside its list", "2024", [](auto* f) { f->txtOreApp->setEditText("25"); }, Kind::Warning,
+         choose("l'ora dell'appuntamento"), "txtOreApp"},
+        {"minutes outside their list", "2024", [](auto* f) { f->txtMinutiApp->setEditText("6O"); }, Kind::Warning,
+         choose("i minuti dell'ora dell'appuntamento"), "txtMinutiApp"},
         {"no notice", "2024", [](auto* f) { f->txtAvviso->setText(""); }, Kind::Warning,
          need("i giorni di preavviso"), "txtAvviso"},
+        {"notice that is no whole number", "2024", [](auto* f) { f->txtAvviso->setText("2 g"); }, Kind::Warning,
+         need("i giorni di preavviso usando soltanto cifre"), "txtAvviso"},
         {"plate and maintenance empty", "2024",
          [](auto* f) { f->txtTarga->setText(""); f->txtManutenzione->setText(" "); }, Kind::Warning,
          need("il numero di targa del veicolo"), "txtTarga"},
@@ -132,6 +144,13 @@ TEST_F(DeadlineCard, SaveChecksInOrder)
         {"30 APRILE", "2024",
          [](auto* f) { f->txtGiorno->setEditText("30"); f->txtMese->setEditText("APRILE"); }, Kind::Information,
          kSaved, nullptr},
+        {"notice 007, at 23:59", "2024",
+         [](auto* f) {
+             f->txtAvviso->setText(" 007 ");
+             f->txtOreApp->setEditText("23");
+             f->txtMinutiApp->setEditText("59");
+         },
+         Kind::Information, kSaved, nullptr},
         {"29 February of 2024", "2024",
          [](auto* f) { f->txtGiorno->setEditText("29"); f->txtMese->setEditText("Febbraio"); }, Kind::Information,
          kSaved, nullptr},
@@ -156,6 +175,20 @@ TEST_F(DeadlineCard, SaveChecksInOrder)
             EXPECT_EQ(w->lblPosizione->text(), QString::number(before + 1));
         }
     }
+}
+
+// A click into the cost selects its "0,00": what is typed then is the cost saved.
+TEST_F(DeadlineCard, ACostTypedAfterAClickIsTheCostSaved)
+{
+    openYear("2024");
+    fillCard();
+    QTest::mouseClick(w->txtCosto, Qt::LeftButton);
+    QTest::keyClicks(w->txtCosto, "79");
+    QTest::keyClick(w->txtCosto, Qt::Key_Return);
+    EXPECT_EQ(w->txtCosto->text(), "79,00");
+    save();
+    ASSERT_EQ(cardCount("2024"), 1);
+    EXPECT_EQ(card("2024", 1).value("Costo"), "79,00");
 }
 
 TEST_F(DeadlineCard, SavedRecordHoldsTheComposedDateTimeAndFlags)

@@ -3,12 +3,18 @@
 #include "common/text.h"
 #include "common/ui/FocusRect.h"
 #include "common/ui/PictureCommand.h"
+#include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
@@ -46,6 +52,25 @@ bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 }  // namespace
 
+bool InsertsNothing(const QKeyEvent* k)
+{
+    switch (k->key()) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Escape:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return k->matches(QKeySequence::SelectAll) || k->matches(QKeySequence::Copy);
+    }
+}
+
+bool PastesOrCuts(const QKeyEvent* k) { return k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut); }
+
 bool DigitKeyPasses(const QKeyEvent* k, bool money, bool tabPasses)
 {
     switch (k->key()) {
@@ -60,6 +85,7 @@ bool DigitKeyPasses(const QKeyEvent* k, bool money, bool tabPasses)
     default:
         break;
     }
+    if (InsertsNothing(k) || PastesOrCuts(k)) return true;
     const QString t = k->text();
     if (t.size() != 1) return false;
     const QChar c = t[0];
@@ -80,7 +106,7 @@ bool PickKeyPasses(const QKeyEvent* k)
     case Qt::Key_F4:
         return true;
     default:
-        return false;
+        return InsertsNothing(k) || PastesOrCuts(k);
     }
 }
 
@@ -150,6 +176,281 @@ private:
 };
 }
 
+namespace {
+// The entry guard of one field; see GuardFieldEntry. Installed on the field and, for a combo,
+// on its line edit too: a combo hands its keys, input-method events and context menu to the edit
+// directly, past the edit's filters, while mouse and drop events reach the edit itself.
+class EntryGuard : public QObject {
+public:
+    EntryGuard(QWidget* field, QLineEdit* edit, unsigned rules, bool judgeArrivals = true)
+        : QObject(field), m_field(field), m_edit(edit), m_rules(rules),
+          m_selectOnFocus((rules & (FieldRule::Digits | FieldRule::Money)) && field == edit),
+          m_judgeArrivals(judgeArrivals)
+    {
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != m_field && o != m_edit) return false;
+        if (!m_judgeArrivals && !isFocusOrMouse(e->type())) return false;
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            focusIn(static_cast<QFocusEvent*>(e)->reason());
+            break;
+        case QEvent::FocusOut:
+            // Its window going inactive (a message box, another program) leaves the field as the
+            // user left it for when the window comes back.
+            m_keptFocus = static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason;
+            m_clickSelects = false;
+            m_heldButton = Qt::NoButton;
+            break;
+        case QEvent::MouseButtonPress:
+            // The click that gave the focus keeps the selection that the focus made: the edit
+            // sees neither its press, which would put the cursor where it landed, nor the moves
+            // and release that would select part of the text or copy it to the X11 selection.
+            if (o == m_edit && m_clickSelects) {
+                m_clickSelects = false;
+                const Qt::MouseButton b = static_cast<QMouseEvent*>(e)->button();
+                if (b == Qt::LeftButton || b == Qt::MiddleButton) {
+                    m_heldButton = b;
+                    return true;
+                }
+            }
+            break;
+        case QEvent::MouseMove:
+            return o == m_edit && m_heldButton != Qt::NoButton &&
+                   (static_cast<QMouseEvent*>(e)->buttons() & m_heldButton);
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (o != m_edit) break;
+            const bool held = m->button() == m_heldButton;
+            if (held) m_heldButton = Qt::NoButton;
+            // The middle button pastes the X11 selection where the press put the cursor, or
+            // over the whole text that the focusing press selected.
+            if (m_judgeArrivals && m->button() == Qt::MiddleButton && !m_edit->isReadOnly() &&
+                QGuiApplication::clipboard()->supportsSelection()) {
+                paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+                return true;
+            }
+            if (held) return true;
+            break;
+        }
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) {
+                if (!m_edit->isReadOnly()) paste(QGuiApplication::clipboard()->text());
+                return true;
+            }
+            break;
+        case QEvent::ContextMenu:
+            contextMenu(static_cast<QContextMenuEvent*>(e));
+            return true;
+        case QEvent::InputMethod:
+            return inputMethod(static_cast<QInputMethodEvent*>(e));
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return o == m_edit && drop(static_cast<QDropEvent*>(e));
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static bool isFocusOrMouse(QEvent::Type t)
+    {
+        return t == QEvent::FocusIn || t == QEvent::FocusOut || t == QEvent::MouseButtonPress ||
+               t == QEvent::MouseMove || t == QEvent::MouseButtonRelease;
+    }
+    bool pick() const { return m_rules & FieldRule::PickOnly; }
+
+    void focusIn(Qt::FocusReason reason)
+    {
+        const bool kept = m_keptFocus;
+        m_keptFocus = false;
+        if (!m_selectOnFocus || reason == Qt::PopupFocusReason) return;
+        if (reason == Qt::ActiveWindowFocusReason && kept) return;
+        // The whole text, with the cursor at its start so that its beginning shows.
+        const int size = int(m_edit->text().size());
+        if (m_edit->selectedText().size() != size) m_edit->setSelection(size, -size);
+        m_clickSelects = reason == Qt::MouseFocusReason;
+    }
+
+    QStringList items() const
+    {
+        QStringList l;
+        if (auto* c = qobject_cast<QComboBox*>(m_field))
+            for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+        return l;
+    }
+
+    // How many characters the field can take in place of its selection (of its whole text for
+    // a pick field, whose pick replaces it); freed counts characters that the arrival removes.
+    int room(int freed) const
+    {
+        if (pick()) return m_edit->maxLength();
+        return m_edit->maxLength() - int(m_edit->text().size()) + freed;
+    }
+
+    QString judge(const QString& text, int freed) const
+    {
+        const QString piece = ArrivingText(text, m_rules, items(), room(freed));
+        if (piece.isNull()) QApplication::beep();
+        return piece;
+    }
+
+    // Puts an accepted piece in at the cursor (over the selection), or over the whole text of a
+    // pick field; the line edit's own checks (the code page) still apply.
+    void put(const QString& piece)
+    {
+        if (pick()) m_edit->selectAll();
+        m_edit->insert(piece);
+    }
+
+    void paste(const QString& text)
+    {
+        const QString piece = judge(text, int(m_edit->selectedText().size()));
+        if (!piece.isNull()) put(piece);
+    }
+
+    // The line edit's own menu, with its paste going through the guard.
+    void contextMenu(QContextMenuEvent* e)
+    {
+        QMenu* menu = m_edit->createStandardContextMenu();
+        if (!menu) return;
+        // The paste command is the action wired to the edit's paste().
+        const QPointer<EntryGuard> guard(this);
+        for (QAction* action : menu->actions()) {
+            if (!QObject::disconnect(action, &QAction::triggered, m_edit, &QLineEdit::paste) &&
+                !QObject::disconnect(action, SIGNAL(triggered()), m_edit, SLOT(paste())))
+                continue;
+            connect(action, &QAction::triggered, this, [guard] {
+                if (guard && !guard->m_edit->isReadOnly()) guard->paste(QGuiApplication::clipboard()->text());
+            });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(e->globalPos());
+    }
+
+    // A commit string is judged as a paste; a refused one leaves nothing behind, not even its
+    // preedit text.
+    bool inputMethod(QInputMethodEvent* e)
+    {
+        const QString commit = e->commitString();
+        if (commit.isEmpty()) return false;
+        const QString piece = judge(commit, int(m_edit->selectedText().size()) + e->replacementLength());
+        if (!piece.isNull() && piece == commit && !pick()) return false;
+        if (!piece.isNull()) put(piece);
+        QInputMethodEvent nothing;
+        QCoreApplication::sendEvent(m_edit, &nothing);
+        return true;
+    }
+
+    bool drop(QDropEvent* e)
+    {
+        if (!e->mimeData()->hasText() || m_edit->isReadOnly()) return false;
+        const bool moveHere = e->source() == m_edit && e->dropAction() == Qt::MoveAction;
+        const QString text = e->mimeData()->text();
+        const int freed = moveHere ? int(m_edit->selectedText().size()) : 0;
+        const QString piece = ArrivingText(text, m_rules, items(), room(freed));
+        if (piece.isNull()) {
+            if (e->type() == QEvent::Drop) QApplication::beep();
+            e->ignore();
+            return true;
+        }
+        if (e->type() != QEvent::Drop || (piece == text && !pick())) return false;
+        // Blanks around the text, or a pick: put in what the field takes, as a copy.
+        if (!pick()) {
+            m_edit->deselect();
+            m_edit->setCursorPosition(m_edit->cursorPositionAt(e->position().toPoint()));
+        }
+        put(piece);
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+        return true;
+    }
+
+    QWidget* m_field;
+    QLineEdit* m_edit;
+    unsigned m_rules;
+    bool m_selectOnFocus;
+    bool m_judgeArrivals;
+    bool m_keptFocus = false;
+    bool m_clickSelects = false;
+    Qt::MouseButton m_heldButton = Qt::NoButton;  // of the focusing click, while it is down
+};
+
+// See KeepWheelOffUnfocusedInputs.
+class WheelGuard : public QObject {
+public:
+    using QObject::QObject;
+
+    static bool takesWheel(const QObject* o)
+    {
+        return qobject_cast<const QComboBox*>(o) || qobject_cast<const QAbstractSpinBox*>(o);
+    }
+    // The wheel must not give them the focus: Qt gives it before any filter sees the wheel.
+    static void noWheelFocus(QWidget* w)
+    {
+        if ((w->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus) w->setFocusPolicy(Qt::StrongFocus);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Polish && takesWheel(o)) {
+            noWheelFocus(static_cast<QWidget*>(o));
+        } else if (e->type() == QEvent::Wheel && takesWheel(o) && !static_cast<QWidget*>(o)->hasFocus()) {
+            // Ignored and handled: Qt hands it on to the parent, as for a widget without a wheel.
+            e->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+}  // namespace
+
+QString ArrivingText(const QString& text, unsigned rules, const QStringList& items, int room)
+{
+    const QString piece = Trim(text);
+    if (piece.isEmpty() || piece.size() > room) return QString();
+    bool ok = true;
+    if (rules & FieldRule::PickOnly) {
+        ok = items.contains(piece);
+    } else if (rules & (FieldRule::Digits | FieldRule::Money)) {
+        int commas = 0, digits = 0;
+        for (QChar c : piece) {
+            if (c >= u'0' && c <= u'9') ++digits;
+            else if (c == u',' && (rules & FieldRule::Money)) ++commas;
+            else ok = false;
+        }
+        ok = ok && digits > 0 && commas <= 1;
+    }
+    return ok ? piece : QString();
+}
+
+void GuardFieldEntry(QWidget* field, unsigned rules)
+{
+    if (!(rules & (FieldRule::Digits | FieldRule::Money | FieldRule::PickOnly))) return;
+    QLineEdit* edit = editOf(field);
+    if (!edit) return;
+    auto* guard = new EntryGuard(field, edit, rules);
+    field->installEventFilter(guard);
+    if (edit != field) edit->installEventFilter(guard);
+}
+
+void SelectTextOnFocus(QLineEdit* edit) { edit->installEventFilter(new EntryGuard(edit, edit, FieldRule::Digits, false)); }
+
+void KeepWheelOffUnfocusedInputs()
+{
+    static QPointer<QObject> installed;
+    if (installed || !qApp) return;
+    auto* guard = new WheelGuard(qApp);
+    qApp->installEventFilter(guard);
+    installed = guard;
+    for (QWidget* w : QApplication::allWidgets())
+        if (WheelGuard::takesWheel(w)) WheelGuard::noWheelFocus(w);
+}
+
 QString FocusRectName(const QString& fieldName)
 {
     QString base = fieldName;
@@ -168,7 +469,9 @@ void InstallFieldConventions(const std::vector<FieldConvention>& table)
         RefuseUnstorableText(row.field);
         WithFocusRect(row.field, FocusRectName(row.field->objectName()));
         row.field->installEventFilter(new FieldFilter(row.field, row.next, row.rules, row.onExit));
+        GuardFieldEntry(row.field, row.rules);
     }
+    KeepWheelOffUnfocusedInputs();
 }
 
 QWidget* FieldHolder(QWidget* field) { return field->parentWidget(); }

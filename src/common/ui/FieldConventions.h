@@ -7,6 +7,7 @@
 class QComboBox;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // Editing rules of a card field, combined with |.
@@ -22,8 +23,8 @@ enum : unsigned {
     UpperNoTrimOnRelease = 1 << 6,  // every key release upper-cases a-z, blanks stay
     UpperNoTrimOnExit = 1 << 7,     // leaving the field upper-cases a-z, blanks stay
     PickOnly = 1 << 8,        // key filter of a combo edit whose value comes from its list: no
-                              // characters; Backspace, Delete, Left, Right, Tab, Up, Down, F4 and
-                              // Alt+Down pass
+                              // characters; Backspace, Delete, Left, Right, Tab, Up, Down, F4,
+                              // Alt+Down and the keys that insert nothing pass
 };
 }
 
@@ -50,10 +51,35 @@ QWidget* FieldHolder(QWidget* field);
 // row above and on every edit that a card window binds to a field.
 void RefuseUnstorableText(QWidget* field);
 // The digit filter: digits, Backspace, Delete, Left and Right pass (with money, also ","), and
-// Tab where tabPasses.
+// Tab where tabPasses; so do the keys that insert nothing (below) and paste and cut, whose text
+// the field's entry guard judges.
 bool DigitKeyPasses(const QKeyEvent* k, bool money = false, bool tabPasses = true);
 // The pick-only filter of a combo edit.
 bool PickKeyPasses(const QKeyEvent* k);
+// Keys that insert nothing and pass every key filter: Home, End, Esc, a modifier key on its own,
+// select all and copy. Left and Right, also with Shift, pass the filters by their key.
+bool InsertsNothing(const QKeyEvent* k);
+// Paste and cut by their keys (Ctrl+V, Shift+Insert, Ctrl+X, Shift+Delete).
+bool PastesOrCuts(const QKeyEvent* k);
+// The entry guard of a field with a key filter (rules Digits, Money or PickOnly), for whatever
+// way the focus or the text arrives. A digit or money field selects its whole text when it gets
+// the focus by mouse, keyboard or a program's setFocus (not when its window is merely active
+// again). Text that arrives in one piece (paste by key, context menu or middle button, drag and
+// drop, an input method's commit) is trimmed and taken only when all of it fits the field and
+// its rule: digits (Digits); digits with at most one "," (Money); exactly one of the list's
+// items (PickOnly), which then replaces the whole text. Anything else is refused whole and the
+// field stays as it was. Installed on every row of InstallFieldConventions.
+void GuardFieldEntry(QWidget* field, unsigned rules);
+// Only the selection on focus of GuardFieldEntry, for a digit edit whose pasted text follows
+// rules of its own.
+void SelectTextOnFocus(QLineEdit* edit);
+// Whether a piece of text arriving whole passes a field's rule, trimmed: the trimmed piece, or a
+// null string when it is refused. room is how many characters the field can still take.
+QString ArrivingText(const QString& text, unsigned rules, const QStringList& items, int room);
+// The mouse wheel changes a combo or a spin box only while it has the focus; otherwise the wheel
+// goes on to the widget behind it, and it never gives them the focus. Application-wide, for the
+// widgets made before and after; installing it again does nothing.
+void KeepWheelOffUnfocusedInputs();
 // Whether a FocusOut of field is a real exit: the focus went to another control of its window.
 bool IsRealExit(const QWidget* field, Qt::FocusReason reason);
 // "effDitta" for "txtDitta".
