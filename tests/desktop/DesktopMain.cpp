@@ -5,10 +5,12 @@
 #include "shell/Start.h"
 #include <QApplication>
 #include <QStandardPaths>
+#include <QStringList>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <poll.h>
 #include <string>
 #include <sys/prctl.h>
