@@ -146,3 +146,24 @@ QString WholeExit(const QString& text)
     if (t == QStringLiteral(",") || s.startsWith(u',') || s.endsWith(u',')) return QStringLiteral("0");
     return s;
 }
+
+QString MoneyExit(const QString& text, int capacity)
+{
+    const QString money = MoneyExit(text);
+    if (money.size() <= capacity) return money;
+    double v = 0;
+    if (ParseNumber(text, v)) {
+        const double r = Rounder(v, 4);
+        if (std::isfinite(r)) {
+            const QString plain = FormatNumber(r);
+            if (plain.size() <= capacity) return plain;
+        }
+    }
+    return text;
+}
+
+QString WholeExit(const QString& text, int capacity)
+{
+    const QString whole = WholeExit(text);
+    return whole.size() <= capacity ? whole : text;
+}

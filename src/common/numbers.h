@@ -38,3 +38,10 @@ QString MoneyExit(const QString& text);
 // A whole-number field left by the focus: empty -> "0"; else rounded to a whole number (halves
 // upward); a text that is not a number -> "0".
 QString WholeExit(const QString& text);
+
+// The same exits for a field that holds at most capacity characters, never giving a text that
+// the field would cut: a money text that its two decimals would make too long keeps the rounded
+// number without them ("999999999999999" in 15 characters); a result that cannot fit even so
+// leaves the text as it was.
+QString MoneyExit(const QString& text, int capacity);
+QString WholeExit(const QString& text, int capacity);

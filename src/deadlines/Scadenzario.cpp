@@ -130,7 +130,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget* parent) : StandingWindow(parent)
         {txtManutenzione, txtDettagli, None},
         {txtDettagli, txtOfficina, None},
         {txtOfficina, txtCosto, None},
-        {txtCosto, txtContatto, Money, [this] { txtCosto->setText(MoneyExit(txtCosto->text())); }},
+        {txtCosto, txtContatto, Money, [this] { txtCosto->setText(MoneyExit(txtCosto->text(), txtCosto->maxLength())); }},
         {txtContatto, txtNote, None},
         {txtNote, txtGiorno, None},
     };

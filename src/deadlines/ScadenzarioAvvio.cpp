@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/dates.h"
 #include "common/text.h"
+#include "common/ui/CalendarPage.h"
 #include "common/ui/CardFrame.h"
 #include "common/ui/CardWindow.h"
 #include "common/ui/FieldConventions.h"
@@ -78,6 +79,7 @@ void TfrmScadenzario::buildStartPanel()
     calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
     calAppuntamenti->setSelectedDate(Today());
+    SelectDateOnPageTurn(calAppuntamenti);
     calAppuntamenti->setFixedSize(360, 240);
 
     const QColor navy(0x1F, 0x3A, 0x68);

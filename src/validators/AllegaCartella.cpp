@@ -11,6 +11,7 @@
 #include "common/ui/CardRegistry.h"
 #include "common/ui/FieldConventions.h"
 #include "common/ui/OpenURL.h"
+#include "common/ui/FocusReturn.h"
 #include <QEvent>
 #include <QFileDialog>
 #include <QFrame>
@@ -28,6 +29,7 @@ TfrmAllegaCartella::FileChooser& chooser()
 
 QString SystemFileChooser(QWidget* parent, const QString& title, const QString& filter)
 {
+    const FocusReturn back(parent);
     return QFileDialog::getOpenFileName(parent, title, QString(), filter);
 }
 

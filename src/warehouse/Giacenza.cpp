@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "common/ui/FieldConventions.h"
 #include "common/ui/Modal.h"
+#include "common/ui/Msg.h"
 #include "common/ui/WindowFrame.h"
 #include "common/ui/Widgets.h"
 #include "warehouse/Magazzino.h"
@@ -17,6 +18,9 @@
 
 const QString TfrmGiacenza::kAggiungere = QStringLiteral("Quantit\u00E0 da aggiungere:");
 const QString TfrmGiacenza::kSottrarre = QStringLiteral("Quantit\u00E0 da sottrarre:");
+const QString TfrmGiacenza::kTotaleInvalid = QStringLiteral(
+    "Attenzione: valori non validi.\r\n\r\nInserire correttamente la giacenza attuale e la quantit\u00E0 da "
+    "aggiungere o sottrarre.");
 
 namespace {
 // The card's stock field holds at most this many characters.
@@ -131,7 +135,7 @@ void TfrmGiacenza::showEvent(QShowEvent* e)
     txtAggiunta->selectAll();
 }
 
-bool TfrmGiacenza::total()
+TfrmGiacenza::Total TfrmGiacenza::total()
 {
     const QString mode = Trim(lblAggiunta->text());
     const StockChange change = mode == kAggiungere ? StockChange::Add
@@ -139,18 +143,28 @@ bool TfrmGiacenza::total()
                                                     : StockChange::None;
     QString stock = txtGiacenza->text(), quantity = txtAggiunta->text(), sum = txtTotale->text();
     const bool ok = StockTotal(stock, quantity, sum, change);
+    // A total that the card's stock field would cut is refused whole: the fields stay as they
+    // were, for the user to correct.
+    if (ok && Trim(sum).size() > kStockCapacity) {
+        Msg::warning(kTotaleInvalid);
+        txtAggiunta->setFocus();
+        return Total::TooLong;
+    }
     txtGiacenza->setText(stock);
     txtAggiunta->setText(quantity);
     txtTotale->setText(sum);
-    return ok;
+    return ok ? Total::Done : Total::Failed;
 }
 
 void TfrmGiacenza::btnTotaleClick() { total(); }
 
 void TfrmGiacenza::btnAggiornaClick()
 {
-    // A total that fails leaves the card's stock alone.
-    if (total() && frmMagazzino) SetFieldText(frmMagazzino->txtGiacenza, Trim(txtTotale->text()));
+    // A total that fails leaves the card's stock alone; one too long for it also keeps the
+    // dialog open.
+    const Total t = total();
+    if (t == Total::TooLong) return;
+    if (t == Total::Done && frmMagazzino) SetFieldText(frmMagazzino->txtGiacenza, Trim(txtTotale->text()));
     accept();
 }
 

@@ -15,6 +15,7 @@ public:
 
     static const QString kAggiungere;  // "Quantità da aggiungere:"
     static const QString kSottrarre;   // "Quantità da sottrarre:"
+    static const QString kTotaleInvalid;  // a total longer than the card's stock field
 
     QLabel* lblGiacenza;
     QLineEdit* txtGiacenza;
@@ -35,7 +36,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    bool total();
+    enum class Total { Done, Failed, TooLong };
+    Total total();
 };
 
 // Opens the dialog on the card's stock: a blank stock first becomes "0" on the card; the

@@ -34,6 +34,9 @@ const QString TfrmMagazzino::kCalcolaInvalid = QStringLiteral(
 const QString TfrmMagazzino::kScorporaInvalid = QStringLiteral(
     "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA inclusa e l'aliquota IVA prima di "
     "premere il pulsante Scorpora.");
+const QString TfrmMagazzino::kValoreInvalid = QStringLiteral(
+    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il costo e la giacenza prima di premere il "
+    "pulsante Calcola valore.");
 const QString TfrmMagazzino::kWebNeedsMarca = QStringLiteral(
     "Attenzione: per poter effettuare una ricerca sul Web \u00E8 necessario compilare il campo relativo alla marca "
     "dell'articolo.");
@@ -46,6 +49,9 @@ namespace {
 const QString kMode = QStringLiteral("magazzino");
 const QString kZeroMoney = QStringLiteral("0,00");
 const QString kZero = QStringLiteral("0");
+
+// Whether a computed text fits the card field that receives it, which would cut it otherwise.
+bool Fits(const QLineEdit* field, const QString& text) { return text.size() <= field->maxLength(); }
 
 // Small widgets that stand right of a field: buttons or a unit caption, side by side.
 QWidget* Beside(QWidget* parent, std::initializer_list<QWidget*> widgets)
@@ -95,8 +101,8 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent) : StandingWindow(parent)
     s.beforeSave = [this] { return prepareSave(); };
 
     using namespace FieldRule;
-    const auto money = [](QLineEdit* e) { return [e] { e->setText(MoneyExit(e->text())); }; };
-    const auto whole = [](QLineEdit* e) { return [e] { e->setText(WholeExit(e->text())); }; };
+    const auto money = [](QLineEdit* e) { return [e] { e->setText(MoneyExit(e->text(), e->maxLength())); }; };
+    const auto whole = [](QLineEdit* e) { return [e] { e->setText(WholeExit(e->text(), e->maxLength())); }; };
     f.fields = {
         {txtCodice, txtTipologia, None},        {txtTipologia, txtMarca, None},
         {txtMarca, txtModello, None},           {txtModello, txtDescrizione, None},
@@ -253,7 +259,9 @@ void TfrmMagazzino::cmdGuidaClick() { m_frame->run(CardAction::Help); }
 void TfrmMagazzino::cmdEsciClick() { m_frame->run(CardAction::Exit); }
 
 // Before the file: defaults, whole stock and threshold, then "Calcola" and "Calcola valore",
-// since a picture command takes no focus and no field exit has run.
+// since a picture command takes no focus and no field exit has run. A stock, price with VAT or
+// value longer than its field stops the save with the access warning before any of them is
+// written.
 bool TfrmMagazzino::prepareSave()
 {
     const std::pair<QLineEdit*, const QString&> defaults[] = {
@@ -264,6 +272,12 @@ bool TfrmMagazzino::prepareSave()
         if (Trim(field->text()).isEmpty()) field->setText(value);
     QString stock = txtGiacenza->text(), threshold = txtSottoscorta->text();
     if (!NormaliseStockAtSave(stock, threshold)) throw ArchiveError("stock or threshold is not a number");
+    if (!Fits(txtGiacenza, stock) || !Fits(txtSottoscorta, threshold)) throw ArchiveError("stock does not fit");
+    PriceTexts prices{txtPrezzo->text(), txtPercIva->text(), txtPrezzo_con_Iva->text()};
+    if (CalcolaPrezzoConIva(prices) && !Fits(txtPrezzo_con_Iva, prices.prezzoConIva))
+        throw ArchiveError("price with VAT does not fit");
+    StockValueTexts value{txtCosto->text(), stock, txtValore->text()};
+    if (CalcolaValore(value) && !Fits(txtValore, value.valore)) throw ArchiveError("stock value does not fit");
     txtGiacenza->setText(stock);
     txtSottoscorta->setText(threshold);
     btnCalcolaClick();
@@ -275,6 +289,12 @@ void TfrmMagazzino::applyPrices(bool (*compute)(PriceTexts&), const QString& war
 {
     PriceTexts t{txtPrezzo->text(), txtPercIva->text(), txtPrezzo_con_Iva->text()};
     const bool ok = compute(t);
+    if (ok && !(Fits(txtPrezzo, t.prezzo) && Fits(txtPercIva, t.percIva) && Fits(txtPrezzo_con_Iva, t.prezzoConIva))) {
+        // A result longer than its field is refused whole: every field stays as it was.
+        Msg::warning(warning);
+        txtPrezzo_con_Iva->setFocus();
+        return;
+    }
     if (!ok) Msg::warning(warning);
     txtPrezzo->setText(t.prezzo);
     txtPercIva->setText(t.percIva);
@@ -288,7 +308,11 @@ void TfrmMagazzino::btnScorporaClick() { applyPrices(&ScorporaIva, kScorporaInva
 void TfrmMagazzino::btnValoreClick()
 {
     StockValueTexts t{txtCosto->text(), txtGiacenza->text(), txtValore->text()};
-    CalcolaValore(t);
+    if (CalcolaValore(t) && !Fits(txtValore, t.valore)) {
+        // A value longer than its field is refused: every field stays as it was.
+        Msg::warning(kValoreInvalid);
+        return;
+    }
     txtCosto->setText(t.costo);
     txtGiacenza->setText(t.giacenza);
     txtValore->setText(t.valore);

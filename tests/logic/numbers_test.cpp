@@ -167,6 +167,30 @@ TEST(Numbers, WholeExitRoundsToWholeNumbers)
     }
 }
 
+TEST(Numbers, ExitsForAFieldNeverGiveATextItWouldCut)
+{
+    // Capacity 15, as the card's money and stock fields; 2 as the VAT rate.
+    const struct { bool money; const char* text; int capacity; const char* result; } cases[] = {
+        {true, "12,5", 15, "12,50"},                        // fits: the usual exit
+        {true, "999999999999,5", 15, "999999999999,50"},    // exactly 15
+        {true, "9999999999999,5", 15, "9999999999999,5"},   // the number without its second decimal
+        {true, "999999999999999", 15, "999999999999999"},   // the number without ",00"
+        {true, "099999999999999", 15, "99999999999999"},
+        {true, "-1,5E13", 15, "-15000000000000"},           // fits without the decimals
+        {true, "-1,5E13", 14, "-1,5E13"},                   // fits in no form: left as it was
+        {true, "abc", 15, "0,00"},
+        {false, "007", 15, "7"},
+        {false, "-1,5E14", 15, "-1,5E14"},                  // "-150000000000000" would not fit
+        {false, "2,5", 2, "3"},
+        {false, "99,5", 2, "99,5"},                         // "100" would not fit
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(c.money ? MoneyExit(text, c.capacity) : WholeExit(text, c.capacity), QString::fromLatin1(c.result));
+    }
+}
+
 TEST(Dates, IsDateTakesOnlyExistingDatesWrittenDayMonthYear)
 {
     const struct { const char* text; bool ok; } cases[] = {

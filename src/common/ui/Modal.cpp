@@ -1,4 +1,5 @@
 #include "common/ui/Modal.h"
+#include "common/ui/FocusReturn.h"
 #include <QDialog>
 
 namespace {
@@ -13,6 +14,8 @@ void setModalHandler(std::function<void(QDialog*)> h) { handler() = std::move(h)
 
 int runModal(QDialog* dialog)
 {
+    // However the dialog closes, its opener is active again afterwards, focus where it was.
+    FocusReturn back(dialog->parentWidget());
     if (!handler()) return dialog->exec();
     dialog->setModal(true);
     dialog->show();

@@ -1,0 +1,20 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+
+// Gives the window that was active when it was made the activation back when it ends, with the
+// focus on the control that had it: a dialog or message box shown over the window, whether
+// closed by the user or by itself, leaves the user where they were. Some window managers leave
+// no window active when a dialog closes while its own box is going away.
+class FocusReturn {
+public:
+    // opener: the window to give the activation to when none was active (the dialog's parent).
+    explicit FocusReturn(QWidget* opener = nullptr);
+    ~FocusReturn();
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_focus;
+};
