@@ -1,12 +1,16 @@
+#include "OpenCard.h"
 #include "TestSupport.h"
 #include "customers/Clienti.h"
 #include "deadlines/Scadenzario.h"
 #include "fleet/Flotta.h"
 #include "suppliers/Fornitori.h"
+#include "warehouse/ExpMagazzino.h"
 #include "warehouse/Magazzino.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -59,7 +63,7 @@ const char* const kDate = "05/03/2024";
 
 struct WindowCase {
     const char* name;
-    std::function<QWidget*()> make;
+    std::function<std::shared_ptr<QWidget>()> make;
     std::vector<Typical> fields;
 };
 
@@ -70,12 +74,12 @@ class CardFields : public ProgramFixture {};
 TEST_F(CardFields, EveryFieldShowsItsTypicalValueWhole)
 {
     const WindowCase windows[] = {
-        {"frmFornitori", [] { return frmFornitori = new TfrmFornitori; },
+        {"frmFornitori", [] { return OpenCard<TfrmFornitori, &frmFornitori>(); },
          {{"txtDitta", kCompany}, {"txtTitolare", kName}, {"txtRecapito", kPhone}, {"txtProvRes", "FC"},
           {"txtComuneRes", kTown}, {"txtCapRes", "47121"}, {"txtTelCasa", kPhone}, {"txtTelUff", kPhone},
           {"txtTelCel", kPhone}, {"txtFax", kPhone}, {"txtEmail", kMail}, {"txtCodFisc", kFiscal},
           {"txtCarta", kCard}, {"txtScadeCarta", "12/2026"}, {"txtPartitaIva", "01234567890"}, {"txtIban", kIban}}},
-        {"frmMagazzino", [] { return frmMagazzino = new TfrmMagazzino; },
+        {"frmMagazzino", [] { return OpenCard<TfrmMagazzino, &frmMagazzino>(); },
          {{"txtCodice", "0 986 494 633 BOSCH"}, {"txtTipologia", "Pneumatici invernali"},
           {"txtMarca", "Magneti Marelli"}, {"txtModello", "Classe C 220 d SW"},
           {"txtFornitore", kCompany}, {"txtRecapiti", kPhone}, {"txtData", kDate},
@@ -83,7 +87,7 @@ TEST_F(CardFields, EveryFieldShowsItsTypicalValueWhole)
           {"txtCosto", kMoney}, {"txtValore", kMoney}, {"txtPrezzo", kMoney}, {"txtPercIva", "22"},
           {"txtPrezzo_con_Iva", kMoney}, {"txtCosto", kWhole}, {"txtValore", kWhole}, {"txtPrezzo", kWhole},
           {"txtPrezzo_con_Iva", kWhole}}},
-        {"frmFlotta", [] { return frmFlotta = new TfrmFlotta; },
+        {"frmFlotta", [] { return OpenCard<TfrmFlotta, &frmFlotta>(); },
          {{"txtVeicolo", "Autovettura"}, {"txtMarca", "Mercedes-Benz"}, {"txtModello", "Classe C 220 d SW"},
           {"txtColore", "Grigio metallizzato"}, {"txtAlimentazione", "Gasolio"}, {"txtTarga", kPlate},
           {"txtTelaio", kChassis}, {"txtImmatricolazione", kDate}, {"txtCilindrata", "2143"},
@@ -92,7 +96,7 @@ TEST_F(CardFields, EveryFieldShowsItsTypicalValueWhole)
           {"txtViacard", "1234 5678 9012 3456"}, {"txtLitro", "18"}, {"txtUso", "Trasporto persone"},
           {"txtAssi", "2"}, {"txtAmbientale", "Euro 6d"}, {"txtCompagnia", "Assicurazioni Generali S.p.A."},
           {"txtStato", "Ottimo"}, {"txtConducente", kName}, {"txtCodFisc", kFiscal}, {"txtRecapito", kPhone}}},
-        {"frmClienti", [] { return frmClienti = new TfrmClienti; },
+        {"frmClienti", [] { return OpenCard<TfrmClienti, &frmClienti>(); },
          {{"txtCliente", kName}, {"txtCliente", kCompany}, {"txtDataNasc", kDate}, {"txtComuneNasc", kTown},
           {"txtProvNasc", "BO"}, {"txtSesso", "F"}, {"txtRecapito", kPhone}, {"txtProvRes", "FC"},
           {"txtComuneRes", kTown}, {"txtCapRes", "47121"}, {"txtTelCasa", kPhone}, {"txtTelUff", kPhone},
@@ -102,13 +106,7 @@ TEST_F(CardFields, EveryFieldShowsItsTypicalValueWhole)
           {"txtColore", "Grigio metallizzato"}, {"txtImmatricolazione", kDate}, {"txtAlimentazione", "Gasolio"},
           {"txtTarga", kPlate}}},
         {"frmScadenzario",
-         [] {
-             auto* w = new TfrmScadenzario;
-             frmScadenzario = w;
-             w->panAvvio->hide();
-             w->panContainer->show();
-             return w;
-         },
+         [] { return OpenCard<TfrmScadenzario, &frmScadenzario>(); },
          {{"txtGiorno", "31"}, {"txtMese", "settembre"}, {"txtOreApp", "23"}, {"txtMinutiApp", "45"},
           {"txtAvviso", "999"}, {"txtConducente", kName}, {"txtCodFisc", kFiscal}, {"txtRecapito", kPhone},
           {"txtVeicolo", "Autovettura"}, {"txtMarca", "Mercedes-Benz"}, {"txtModello", "Classe C 220 d SW"},
@@ -118,9 +116,8 @@ TEST_F(CardFields, EveryFieldShowsItsTypicalValueWhole)
     };
     for (const WindowCase& wc : windows) {
         SCOPED_TRACE(wc.name);
-        std::unique_ptr<QWidget> w(wc.make());
-        w->showMaximized();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        const std::shared_ptr<QWidget> w = wc.make();
+        ASSERT_TRUE(ShowCard(w.get(), true));
         QApplication::processEvents();
         EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(w->frameGeometry()));
         for (const Typical& t : wc.fields) {
@@ -136,5 +133,63 @@ TEST_F(CardFields, EveryFieldShowsItsTypicalValueWhole)
             EXPECT_GE(ShownWidth(e, value), needed - 1) << t.field << " \"" << t.value << "\" needs " << needed
                                                        << " px, the field is " << e->width() << " px";
         }
+    }
+}
+
+namespace {
+// Whether the label shows text on one line, whole, in its own font.
+bool FitsLine(const QLabel* line, const QString& text)
+{
+    const int room = line->contentsRect().width() - 2 * line->margin() - line->indent();
+    return line->fontMetrics().horizontalAdvance(text) <= room;
+}
+
+// Every hint a window writes into its hint line: the pointer entering each of its widgets.
+QStringList HintsOf(QWidget* window, QLabel* line)
+{
+    QStringList hints;
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (!c->isVisible()) continue;
+        line->clear();
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(c, &enter);
+        if (!line->text().isEmpty() && !hints.contains(line->text())) hints << line->text();
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(c, &leave);
+    }
+    return hints;
+}
+}  // namespace
+
+TEST_F(CardFields, EveryHintFitsItsLine)
+{
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<QWidget>()> make;
+        int atLeast;  // hints the window has
+    };
+    const Case windows[] = {
+        {"frmFornitori", [] { return OpenCard<TfrmFornitori, &frmFornitori>(); }, 22},
+        {"frmMagazzino", [] { return OpenCard<TfrmMagazzino, &frmMagazzino>(); }, 23},
+        {"frmFlotta", [] { return OpenCard<TfrmFlotta, &frmFlotta>(); }, 19},
+        {"frmClienti", [] { return OpenCard<TfrmClienti, &frmClienti>(); }, 23},
+        {"frmScadenzario",
+         [] { return OpenCard<TfrmScadenzario, &frmScadenzario>(); },
+         19},
+        {"frmExpMagazzino", [] { return std::make_shared<TfrmExpMagazzino>(); }, 3},
+    };
+    for (const Case& c : windows) {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<QWidget> w = c.make();
+        ASSERT_TRUE(ShowCard(w.get(), true));
+        auto* line = w->findChild<QLabel*>(QStringLiteral("panInfo"));
+        ASSERT_TRUE(line);
+        const QString start = line->text();
+        EXPECT_TRUE(FitsLine(line, start)) << start.toStdString();
+        const QStringList hints = HintsOf(w.get(), line);
+        EXPECT_GE(hints.size(), c.atLeast);
+        for (const QString& hint : hints)
+            EXPECT_TRUE(FitsLine(line, hint)) << hint.toStdString() << ": " << line->fontMetrics().horizontalAdvance(hint)
+                                              << " px on a line of " << line->contentsRect().width();
     }
 }

@@ -168,8 +168,13 @@ CardFrame::CardFrame(QWidget* panel, CardFrameSetup setup) : QObject(panel), m_s
 
 void CardFrame::buildCommands()
 {
+    // The whole column letters at one size: the one at which its longest caption fits.
+    const QSize size(150, 34);
+    QStringList captions;
+    for (const CardCommandRow& row : m_setup.commands) captions << row.caption;
+    const int pixels = PictureTextPixels(captions, size);
     for (const CardCommandRow& row : m_setup.commands) {
-        auto* c = new PictureCommand(MakePicture(row.caption, QSize(150, 34), commandColour(row.action)),
+        auto* c = new PictureCommand(MakePicture(row.caption, size, commandColour(row.action), Qt::white, pixels),
                                      QString::fromUtf8(row.hint), panInfo, m_panel);
         c->setObjectName(QLatin1String(row.name));
         if (row.action == CardAction::Own)
@@ -351,6 +356,8 @@ void CardFrame::buildLayout()
 
     backgrounds << commands << arrows << lblPosizione << picture;
     for (QWidget* b : backgrounds) ClearHintOver(panInfo, b);
+    // The captions, the hint line itself and every other plain part of the panel.
+    ClearHintOverBackgrounds(panInfo, m_panel);
 }
 
 QWidget* CardPanel(QWidget* window, const char* name)

@@ -22,4 +22,6 @@ QPixmap copyright(QSize size);
 QPixmap exitSign(QSize size);
 QPixmap siteBanner(const QString& address, QSize size);
 QPixmap makerBanner(QSize size);
+// The title strip of a list or export window: the program's logo and the window's title.
+QPixmap titleStrip(const QString& title, QSize size);
 }  // namespace ShellPictures
