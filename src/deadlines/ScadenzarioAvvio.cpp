@@ -57,6 +57,7 @@ void TfrmScadenzario::buildStartPanel()
 {
     m_alarm = new SoundPlayer(this);
     panAvvio = CardPanel(this, "panAvvio");
+    panAvvio->setMaximumWidth(995);  // laid out for its design width; only the card panel widens
 
     txtAnno = make<QLineEdit>(panAvvio, "txtAnno");
     txtAnno->setMaxLength(4);
