@@ -162,6 +162,8 @@ CardFrame::CardFrame(QWidget* panel, CardFrameSetup setup) : QObject(panel), m_s
     buildLayout();
 
     InstallHints(panInfo, m_setup.hints);
+    // The captions, the hint line itself and every other plain part of the panel.
+    ClearHintOverBackgrounds(panInfo, m_panel);
     for (int i = 0; i + 1 < m_setup.tabOrder.size(); ++i)
         QWidget::setTabOrder(m_setup.tabOrder[i], m_setup.tabOrder[i + 1]);
 }
@@ -356,8 +358,6 @@ void CardFrame::buildLayout()
 
     backgrounds << commands << arrows << lblPosizione << picture;
     for (QWidget* b : backgrounds) ClearHintOver(panInfo, b);
-    // The captions, the hint line itself and every other plain part of the panel.
-    ClearHintOverBackgrounds(panInfo, m_panel);
 }
 
 QWidget* CardPanel(QWidget* window, const char* name)
