@@ -7,6 +7,7 @@
 #include "customers/Clienti.h"
 #include "deadlines/Scadenzario.h"
 #include "fleet/Flotta.h"
+#include "shell/Avvio.h"
 #include "suppliers/ExpFornitori.h"
 #include "suppliers/Fornitori.h"
 #include "warehouse/Magazzino.h"
@@ -200,6 +201,21 @@ TEST_F(WindowDetails, OneColumnOfCommandsLettersAtOneSize)
     // The start panel's two calendar buttons alike.
     EXPECT_EQ(FirstLetterHeight(w->btnGiorno->pixmap()), FirstLetterHeight(w->btnMese->pixmap()));
     EXPECT_EQ(w->btnGiorno->size(), w->btnMese->size());
+}
+
+TEST_F(WindowDetails, StartScreenCaptionsLetterAtOneSize)
+{
+    TfrmAvvio start;
+    std::vector<int> heights;
+    for (const char* name : {"btnAutomezzi", "btnClienti", "btnFornitori", "btnMagazzino", "btnInventario",
+                             "btnScadenzario"}) {
+        auto* c = start.findChild<PictureCommand*>(QLatin1String(name));
+        ASSERT_TRUE(c) << name;
+        heights.push_back(FirstLetterHeight(c->pixmap()));
+    }
+    const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+    EXPECT_GE(*low, 8);
+    EXPECT_LE(*high - *low, 1);
 }
 
 TEST_F(WindowDetails, CustomerRecontactBoxIsBoldVerdana)

@@ -197,9 +197,9 @@ QPixmap tile(Tile kind, QSize size)
     return pm;
 }
 
-QPixmap caption(const QString& text, QSize size)
+QPixmap caption(const QString& text, QSize size, int pixelSize)
 {
-    return MakePicture(text, size, kNavy);
+    return MakePicture(text, size, kNavy, Qt::white, pixelSize);
 }
 
 QPixmap banner(const QString& title, const QString& subtitle, QSize size, bool dark)
