@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -229,4 +230,35 @@ TEST_F(WindowDetails, CustomerRecontactBoxIsBoldVerdana)
     auto* caption = w->findChild<QLabel*>(QStringLiteral("lblNote"));
     ASSERT_TRUE(caption);
     EXPECT_EQ(box->font().pointSize(), caption->font().pointSize());
+}
+
+TEST_F(WindowDetails, HintTooLongForANarrowWindowShowsWholeInASmallerSize)
+{
+    auto w = OpenCard<TfrmMagazzino, &frmMagazzino>();
+    w->resize(1000, 713);  // the card at its narrowest
+    ASSERT_TRUE(ShowCard(w.get(), false));
+    auto* line = w->findChild<QLabel*>(QStringLiteral("panInfo"));
+    auto* scorpora = w->findChild<QWidget*>(QStringLiteral("btnScorpora"));
+    ASSERT_TRUE(line && scorpora);
+    QTest::mouseMove(scorpora, scorpora->rect().center());
+    const QString hint = line->text();
+    ASSERT_TRUE(hint.endsWith(QStringLiteral("aliquota IVA indicata."))) << hint.toStdString();
+    const int room = line->contentsRect().width() - 2 * line->margin();
+    ASSERT_GT(line->fontMetrics().horizontalAdvance(hint), room) << "the line is wide enough already";
+    const QFont shown = FittingHintFont(line, hint);
+    EXPECT_LE(QFontMetrics(shown).horizontalAdvance(hint), room);
+    EXPECT_GE(shown.pointSize(), 8);
+    // The line paints the whole hint in that size, not the start of it in its own.
+    const QImage painted = line->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage whole(painted.size(), QImage::Format_RGB32);
+    whole.fill(line->palette().color(QPalette::Window));
+    {
+        QPainter p(&whole);
+        p.setFont(shown);
+        p.setPen(line->palette().color(QPalette::WindowText));
+        p.drawText(line->contentsRect(), int(line->alignment()), hint);
+    }
+    EXPECT_EQ(painted, whole);
+    // A hint that fits keeps the line's own size.
+    EXPECT_EQ(FittingHintFont(line, CardFrame::kStartHint), line->font());
 }

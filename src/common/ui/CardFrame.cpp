@@ -330,6 +330,7 @@ void CardFrame::buildLayout()
     panInfo->setPalette(ip);
     panInfo->setContentsMargins(8, 0, 8, 0);
     panInfo->setFixedHeight(36);
+    ShrinkHintsToFit(panInfo);
 
     auto* arrows = make<QFrame>(m_panel, "panFrecce");
     fillBackground(arrows, Qt::white);

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTabBar>
@@ -153,4 +154,42 @@ void ShowHintOver(QLabel* hintLine, QWidget* w, const QString& hint)
 {
     w->setProperty(kHintRole, QStringLiteral("command"));
     w->installEventFilter(new HintFilter(hintLine, hint, w));
+}
+
+QFont FittingHintFont(const QLabel* hintLine, const QString& text, int smallestPoints)
+{
+    QFont f = hintLine->font();
+    const int room = hintLine->contentsRect().width() - 2 * hintLine->margin();
+    while (f.pointSize() > smallestPoints && QFontMetrics(f).horizontalAdvance(text) > room)
+        f.setPointSize(f.pointSize() - 1);
+    return f;
+}
+
+namespace {
+class ShrinkingHint : public QObject {
+public:
+    ShrinkingHint(QLabel* line, int smallest) : QObject(line), m_line(line), m_smallest(smallest) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != m_line || e->type() != QEvent::Paint) return QObject::eventFilter(o, e);
+        const QString text = m_line->text();
+        const QFont f = FittingHintFont(m_line, text, m_smallest);
+        if (f == m_line->font()) return QObject::eventFilter(o, e);  // fits: the label paints itself
+        QPainter p(m_line);
+        p.setFont(f);
+        p.setPen(m_line->palette().color(QPalette::WindowText));
+        const int m = m_line->margin();
+        p.drawText(m_line->contentsRect().adjusted(m, m, -m, -m), int(m_line->alignment()), text);
+        return true;
+    }
+
+private:
+    QLabel* m_line;
+    int m_smallest;
+};
+}  // namespace
+
+void ShrinkHintsToFit(QLabel* hintLine, int smallestPoints)
+{
+    hintLine->installEventFilter(new ShrinkingHint(hintLine, smallestPoints));
 }
