@@ -140,6 +140,9 @@ TfrmClienti::TfrmClienti(QWidget* parent) : StandingWindow(parent)
     QLineEdit* txtQuestioni = e("txtQuestioni");
     QLineEdit* txtNote = e("txtNote");
     QCheckBox* chkRicontatta = CardCheckBox(this, "chkRicontatta", QStringLiteral("Da ricontattare"));
+    QFont ricontatta = chkRicontatta->font();  // the captions' Verdana, in bold
+    ricontatta.setBold(true);
+    chkRicontatta->setFont(ricontatta);
     txtDataNasc->setAlignment(Qt::AlignCenter);
     txtSesso->setAlignment(Qt::AlignCenter);
     btnEmail = CheckButton(this, "btnEmail", QStringLiteral("@"));

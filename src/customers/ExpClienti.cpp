@@ -68,9 +68,9 @@ std::vector<ExportColumn> TfrmExpClienti::Columns()
 }
 
 TfrmExpClienti::TfrmExpClienti(QWidget* parent)
-    : ExportWindow(MakeExportSetup(QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"),
+    : ExportWindow(WithBanner(MakeExportSetup(QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"),
                                    QStringLiteral("Clienti.xls"), QStringLiteral("Riepilogo Clienti"), Columns(), kHelp,
-                                   CustomerArchive()),
+                                   CustomerArchive())),
                    parent)
 {
     setObjectName(QStringLiteral("frmExpClienti"));

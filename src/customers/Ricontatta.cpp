@@ -13,6 +13,7 @@ ListWindowSetup Setup()
 {
     ListWindowSetup s;
     s.caption = QStringLiteral(" Riepilogo Clienti da ricontattare");
+    s.banner = QStringLiteral("Riepilogo Clienti da ricontattare");
     s.archive = CustomerArchive();
     s.findKey = &UltimaChiave;
     s.printTitle = QStringLiteral("Riepilogo Clienti da ricontattare");

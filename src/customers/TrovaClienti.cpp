@@ -22,6 +22,7 @@ ListWindowSetup Setup()
 {
     ListWindowSetup s;
     s.caption = QStringLiteral(" Trova Clienti in archivio");
+    s.banner = QStringLiteral("Trova Clienti in archivio");
     s.archive = CustomerArchive();
     s.findKey = &UltimaChiave;
     s.printTitle = QStringLiteral("Riepilogo Clienti");

@@ -13,6 +13,7 @@ ListWindowSetup Setup(const QString& title, const QString& flagField, const QStr
     s.caption = QLatin1Char(' ') + title;
     s.archive = OpenYearArchive();
     s.printTitle = title;
+    s.banner = title;
     s.findKey = &lastKey;
     // Exactly the flag's text after trimming: any other value is in no list.
     s.listed = [flagField, flagValue](const CardRecord& r) { return Trim(r.value(flagField)) == flagValue; };

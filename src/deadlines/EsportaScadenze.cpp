@@ -90,11 +90,14 @@ ExportSetup Filtered(ExportSetup s, std::function<QString()> source, ExportFilte
 }
 }  // namespace
 
-EsportaScadenze::EsportaScadenze(ExportSetup setup, QWidget* parent) : ExportWindow(Yearly(std::move(setup)), parent) {}
+EsportaScadenze::EsportaScadenze(ExportSetup setup, QWidget* parent)
+    : ExportWindow(WithBanner(Yearly(std::move(setup))), parent)
+{
+}
 
 EsportaScadenze::EsportaScadenze(ExportSetup setup, std::function<QString()> source, ExportFilter take,
                                  QWidget* parent)
-    : ExportWindow(Filtered(std::move(setup), std::move(source), std::move(take)), parent)
+    : ExportWindow(WithBanner(Filtered(std::move(setup), std::move(source), std::move(take))), parent)
 {
 }
 

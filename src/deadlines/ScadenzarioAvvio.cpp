@@ -58,6 +58,7 @@ void TfrmScadenzario::buildStartPanel()
 {
     m_alarm = new SoundPlayer(this);
     panAvvio = CardPanel(this, "panAvvio");
+    panAvvio->setMaximumWidth(995);  // laid out for its design width; only the card panel widens
 
     txtAnno = make<QLineEdit>(panAvvio, "txtAnno");
     txtAnno->setMaxLength(4);
@@ -83,15 +84,22 @@ void TfrmScadenzario::buildStartPanel()
     calAppuntamenti->setFixedSize(360, 240);
 
     const QColor navy(0x1F, 0x3A, 0x68);
-    auto picture = [this](const char* name, const QString& caption, QSize size, QColor color) {
-        auto* c = new PictureCommand(MakePicture(caption, size, color), QString(), nullptr, panAvvio);
+    auto picture = [this](const char* name, const QString& caption, QSize size, QColor color, int pixels) {
+        auto* c = new PictureCommand(MakePicture(caption, size, color, Qt::white, pixels), QString(), nullptr, panAvvio);
         c->setObjectName(QLatin1String(name));
         return c;
     };
-    btnGiorno = picture("btnGiorno", QStringLiteral("SCADENZE DEL GIORNO"), QSize(175, 44), navy);
-    btnMese = picture("btnMese", QStringLiteral("SCADENZE DEL MESE"), QSize(175, 44), navy);
-    imgGuida = picture("imgGuida", QStringLiteral("Guida"), QSize(110, 40), QColor(0x60, 0x6B, 0x78));
-    imgEsci = picture("imgEsci", QStringLiteral("Esci"), QSize(110, 40), QColor(0xA0, 0x30, 0x30));
+    // The two calendar buttons alike, and the help and exit pictures alike.
+    const QString day = QStringLiteral("SCADENZE DEL GIORNO");
+    const QString month = QStringLiteral("SCADENZE DEL MESE");
+    const QSize wide(175, 44);
+    const int calendarPixels = PictureTextPixels({day, month}, wide);
+    btnGiorno = picture("btnGiorno", day, wide, navy, calendarPixels);
+    btnMese = picture("btnMese", month, wide, navy, calendarPixels);
+    const QSize small(110, 40);
+    const int sidePixels = PictureTextPixels({QStringLiteral("Guida"), QStringLiteral("Esci")}, small);
+    imgGuida = picture("imgGuida", QStringLiteral("Guida"), small, QColor(0x60, 0x6B, 0x78), sidePixels);
+    imgEsci = picture("imgEsci", QStringLiteral("Esci"), small, QColor(0xA0, 0x30, 0x30), sidePixels);
 
     btnOK = MakeButton(panAvvio, "btnOK", QStringLiteral("OK"), 100);
     btnOK->setMinimumHeight(40);

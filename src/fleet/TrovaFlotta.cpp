@@ -24,6 +24,7 @@ ListWindowSetup Setup()
 {
     ListWindowSetup s;
     s.caption = QStringLiteral(" Trova automezzi in archivio");
+    s.banner = QStringLiteral("Trova automezzi in archivio");
     s.archive = VehicleArchive();
     s.findKey = &UltimaChiave;
     s.printTitle = QStringLiteral("Riepilogo parco automezzi");

@@ -87,12 +87,17 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent)
         {"imgScadenzario", "btnScadenzario", ShellPictures::Tile::Scadenzario, "Scadenzario Manutenzioni",
          [] { return static_cast<QWidget*>(frmScadenzario); }, 2, 1},
     };
+    // The six caption pictures letter at one size.
+    const QSize captionSize(308, 38);
+    QStringList captions;
+    for (const TileDef& t : tiles) captions << QString::fromUtf8(t.caption);
+    const int captionPixels = PictureTextPixels(captions, captionSize);
     for (const TileDef& t : tiles) {
         const int x = 22 + t.column * 323;
         const int y = 134 + t.row * 238;
         PictureCommand* img = picture(t.img, ShellPictures::tile(t.kind, QSize(311, 185)), x, y);
         PictureCommand* btn =
-            picture(t.btn, ShellPictures::caption(QString::fromUtf8(t.caption), QSize(308, 38)), x + 2, y + 187);
+            picture(t.btn, ShellPictures::caption(QString::fromUtf8(t.caption), captionSize, captionPixels), x + 2, y + 187);
         QWidget* (*target)() = t.window;
         for (PictureCommand* p : {img, btn})
             connect(p, &PictureCommand::clicked, this, [target] {

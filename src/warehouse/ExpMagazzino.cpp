@@ -55,9 +55,9 @@ std::vector<ExportColumn> TfrmExpMagazzino::Columns()
 }
 
 TfrmExpMagazzino::TfrmExpMagazzino(QWidget* parent)
-    : ExportWindow(MakeExportSetup(QStringLiteral(" Esporta archivio Magazzino Autoricambi in Microsoft Excel"),
+    : ExportWindow(WithBanner(MakeExportSetup(QStringLiteral(" Esporta archivio Magazzino Autoricambi in Microsoft Excel"),
                                    QStringLiteral("Magazzino.xls"), QStringLiteral("Magazzino Autoricambi"), Columns(),
-                                   kHelp, ArticleArchive()),
+                                   kHelp, ArticleArchive())),
                    parent)
 {
     setObjectName(QStringLiteral("frmExpMagazzino"));

@@ -12,6 +12,7 @@ ListWindowSetup Setup()
 {
     ListWindowSetup s;
     s.caption = QStringLiteral(" Materiali in Esaurimento");
+    s.banner = QStringLiteral("Materiali in Esaurimento");
     s.archive = ArticleArchive();
     s.findKey = &UltimaChiave;
     s.listed = &TfrmSottoscorta::UnderStock;

@@ -20,6 +20,7 @@ ListWindowSetup Setup()
 {
     ListWindowSetup s;
     s.caption = QStringLiteral(" Trova articoli in magazzino");
+    s.banner = QStringLiteral("Trova articoli in magazzino");
     s.archive = ArticleArchive();
     s.findKey = &UltimaChiave;
     s.printTitle = QStringLiteral("Riepilogo articoli in magazzino");

@@ -14,10 +14,12 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <vector>
 
 namespace {
 class DeadlineLists : public DeadlineWindowFixture {
@@ -73,6 +75,29 @@ TEST_F(DeadlineLists, EachListTakesItsExactFlagFromTheOpenYear)
             EXPECT_EQ(Plates(l->lstRecords), c.plates);
         });
     }
+}
+
+TEST_F(DeadlineLists, EachListShowsItsOwnBannerAboveTheList)
+{
+    openYear("2024");
+    std::vector<QImage> banners;
+    for (auto command : {&TfrmScadenzario::cmdDaConfermareClick, &TfrmScadenzario::cmdDaEffettuareClick,
+                         &TfrmScadenzario::cmdEffettuateClick}) {
+        with<ListWindow>(command, [&](ListWindow* l) {
+            SCOPED_TRACE(l->windowTitle().toStdString());
+            auto* logo = l->findChild<QLabel*>(QStringLiteral("imgLogo"));
+            ASSERT_TRUE(logo);
+            EXPECT_TRUE(logo->isVisible());
+            EXPECT_EQ(logo->size(), QSize(817, 53));
+            EXPECT_EQ(logo->pixmap().size(), QSize(817, 53));
+            EXPECT_LT(logo->geometry().bottom(), l->txtTrova->mapTo(l, QPoint(0, 0)).y());
+            banners.push_back(logo->pixmap().toImage());
+        });
+    }
+    ASSERT_EQ(banners.size(), 3u);
+    EXPECT_NE(banners[0], banners[1]);
+    EXPECT_NE(banners[1], banners[2]);
+    EXPECT_NE(banners[0], banners[2]);
 }
 
 TEST_F(DeadlineLists, PickLoadsTheLastCardWithTheLineWhateverItsFlag)

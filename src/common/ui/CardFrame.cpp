@@ -13,18 +13,28 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 const QString CardFrame::kStartHint = QStringLiteral("Pronto per archiviare una nuova scheda...");
 
 namespace {
 // Record fields shown whole, with the widest value each is meant to hold: a fiscal code, a VAT
-// number, a card number of 19 digits, an Italian IBAN.
+// number, a card number of 19 digits, an Italian IBAN, a chassis number, a plate, and the 15
+// characters of the quantities and amounts.
 const std::pair<const char*, const char*> kWholeValues[] = {
     {"CodiceFiscale", "MMMMMM00M00M000M"},
     {"NumeroPartitaIva", "00000000000"},
     {"NumeroCarta", "0000000000000000000"},
     {"CodiceIban", "IT00M0000000000000000000000"},
+    {"Telaio", "WDD00000000000000"},
+    {"Targa", "MM000MM"},
+    {"QtaGiacenza", "000000000000000"},
+    {"QtaSottoscorta", "000000000000000"},
+    {"Costo", "000000000000000"},
+    {"ValoreGiacenza", "000000000000000"},
+    {"Prezzo", "000000000000000"},
+    {"Prezzo_con_Iva", "000000000000000"},
 };
 
 const QColor kSectionGrey(0xD6, 0xD6, 0xD6);
@@ -152,14 +162,21 @@ CardFrame::CardFrame(QWidget* panel, CardFrameSetup setup) : QObject(panel), m_s
     buildLayout();
 
     InstallHints(panInfo, m_setup.hints);
+    // The captions, the hint line itself and every other plain part of the panel.
+    ClearHintOverBackgrounds(panInfo, m_panel);
     for (int i = 0; i + 1 < m_setup.tabOrder.size(); ++i)
         QWidget::setTabOrder(m_setup.tabOrder[i], m_setup.tabOrder[i + 1]);
 }
 
 void CardFrame::buildCommands()
 {
+    // The whole column letters at one size: the one at which its longest caption fits.
+    const QSize size(150, 34);
+    QStringList captions;
+    for (const CardCommandRow& row : m_setup.commands) captions << row.caption;
+    const int pixels = PictureTextPixels(captions, size);
     for (const CardCommandRow& row : m_setup.commands) {
-        auto* c = new PictureCommand(MakePicture(row.caption, QSize(150, 34), commandColour(row.action)),
+        auto* c = new PictureCommand(MakePicture(row.caption, size, commandColour(row.action), Qt::white, pixels),
                                      QString::fromUtf8(row.hint), panInfo, m_panel);
         c->setObjectName(QLatin1String(row.name));
         if (row.action == CardAction::Own)
@@ -230,13 +247,13 @@ QWidget* CardFrame::cell(const CardCell& c)
     bool held = false;
     for (const FieldConvention& f : m_setup.fields) held = held || f.field == c.field;
     QWidget* shown = held ? FieldHolder(c.field) : c.field;
-    if (c.width > 0) shown->setFixedWidth(c.width);
-    // Codes whose whole value matters at a glance are never narrower than the value.
+    // Codes and numbers whose whole value matters at a glance are never narrower than the value.
     for (const CardBinding& b : m_setup.card.bindings)
         if (b.control == c.field)
             for (const auto& [field, sample] : kWholeValues)
                 if (qstrcmp(b.field, field) == 0)
                     c.field->setMinimumWidth(qMax(c.field->minimumWidth(), WholeTextWidth(c.field, QLatin1String(sample))));
+    if (c.width > 0) shown->setFixedWidth(std::max({c.width, shown->minimumWidth(), shown->minimumSizeHint().width()}));
 
     auto* box = new QWidget(m_panel);
     auto* v = new QVBoxLayout(box);
@@ -313,6 +330,7 @@ void CardFrame::buildLayout()
     panInfo->setPalette(ip);
     panInfo->setContentsMargins(8, 0, 8, 0);
     panInfo->setFixedHeight(36);
+    ShrinkHintsToFit(panInfo);
 
     auto* arrows = make<QFrame>(m_panel, "panFrecce");
     fillBackground(arrows, Qt::white);
@@ -347,12 +365,16 @@ QWidget* CardPanel(QWidget* window, const char* name)
 {
     SetGradientBackground(window, QColor(0x8B, 0xB2, 0xD3), Qt::white);
     auto* panel = make<QWidget>(window, name);
-    panel->setFixedSize(995, 692);
+    // As wide as the window allows up to a small desktop's width, so that the fields have room
+    // for their values; never narrower than the design.
+    panel->setFixedHeight(692);
+    panel->setMinimumWidth(995);
+    panel->setMaximumWidth(kCardPanelWidest);
     auto* outer = qobject_cast<QGridLayout*>(window->layout());
     if (!outer) {
         outer = new QGridLayout(window);
         outer->setContentsMargins(0, 0, 0, 0);
     }
-    outer->addWidget(panel, 0, 0, Qt::AlignCenter);
+    outer->addWidget(panel, 0, 0, Qt::AlignVCenter);
     return panel;
 }

@@ -156,8 +156,10 @@ private:
     std::vector<PictureCommand*> m_arrows;
 };
 
-// The centred 995 x 692 panel of a card window over its gradient background; panels made for
-// one window share its place (the deadline window's start and card panels).
+// The centred panel of a card window over its gradient background, 692 high and from 995 to
+// kCardPanelWidest wide as the window allows; panels made for one window share its place (the
+// deadline window's start and card panels).
+inline constexpr int kCardPanelWidest = 1366;
 QWidget* CardPanel(QWidget* window, const char* name = "panContainer");
 
 // The controls of a card, in the frame's fonts.

@@ -7,6 +7,7 @@
 #include "common/ui/FrozenTableView.h"
 #include "common/ui/Msg.h"
 #include "common/ui/PictureCommand.h"
+#include "common/ui/Pictures.h"
 #include "common/ui/Widgets.h"
 #include "common/xls.h"
 #include "common/ui/Guida.h"
@@ -75,6 +76,12 @@ ExportSetup MakeExportSetup(QString caption, QString fileName, QString worksheet
     return s;
 }
 
+ExportSetup WithBanner(ExportSetup setup)
+{
+    setup.banner = true;
+    return setup;
+}
+
 ExportWindow::ExportWindow(ExportSetup setup, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_setup(std::move(setup))
 {
@@ -86,6 +93,13 @@ ExportWindow::ExportWindow(ExportSetup setup, QWidget* parent)
     panel->setFrameShape(QFrame::StyledPanel);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 8, 8, 8);
+    if (m_setup.banner) {
+        auto* imgLogo = make<QLabel>(this, "imgLogo");
+        const QSize size(817, 53);
+        imgLogo->setPixmap(ShellPictures::titleStrip(m_setup.caption.trimmed(), size));
+        imgLogo->setFixedSize(size);
+        outer->addWidget(imgLogo, 0, Qt::AlignHCenter);
+    }
     outer->addWidget(panel);
 
     m_panInfo = make<QLabel>(this, "panInfo");
@@ -130,6 +144,9 @@ ExportWindow::ExportWindow(ExportSetup setup, QWidget* parent)
     connect(m_cmdGuida, &PictureCommand::clicked, this, &ExportWindow::cmdGuidaClick);
     connect(m_cmdEsci, &PictureCommand::clicked, this, &ExportWindow::cmdEsciClick);
     ClearHintOver(m_panInfo, {this, panel, m_grid, m_grid->viewport(), commands});
+    // The hint line itself, the grid's header and every other plain part of the window.
+    ClearHintOver(m_panInfo, m_grid->horizontalHeader()->viewport());
+    ClearHintOverBackgrounds(m_panInfo, this);
 }
 
 QTableView* ExportWindow::grid() const { return m_grid; }

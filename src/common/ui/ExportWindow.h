@@ -27,7 +27,11 @@ struct ExportSetup {
     std::optional<ArchiveDescription> archive;
     ExportFilter rowFilter;  // the cards taken; none: every card
     int sortColumn = -1;     // with a filter: the grid column sorted on after the fill
+    bool banner = false;     // the window's title on a banner picture (imgLogo) above the grid
 };
+
+// The setup with the banner picture.
+ExportSetup WithBanner(ExportSetup setup);
 
 // A setup from its caption, file, worksheet, columns, help text and, for the standard fill,
 // its archive.

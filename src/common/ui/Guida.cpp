@@ -53,8 +53,9 @@ TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent)
     title.setBold(true);
     lblTitolo->setFont(title);
     lblTitolo->setStyleSheet(QStringLiteral("color: #DC143C;"));
-    lblTitolo->setWordWrap(false);
-    lblTitolo->setGeometry(22, 94, 625, 32);
+    // A title longer than the line wraps, and the text box below gives up the room.
+    lblTitolo->setWordWrap(true);
+    lblTitolo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     txtGuida = make<QPlainTextEdit>(this, "txtGuida");
     txtGuida->setReadOnly(true);
@@ -65,7 +66,8 @@ TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent)
     txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtGuida->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     txtGuida->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtGuida->setGeometry(22, 134, 625, 350);
+
+    placeTitle();
 
     imgPDF = new PictureCommand(ShellPictures::pdf(QSize(28, 32)), QString(), nullptr, this);
     imgPDF->setObjectName(QStringLiteral("imgPDF"));
@@ -85,8 +87,19 @@ TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent)
     connect(imgPDF, &PictureCommand::released, this, [this] { lnkWeb->setColour(kLinkColour); });
 }
 
+void TfrmGuida::placeTitle()
+{
+    const int top = 90;
+    const int bottom = 484;  // the text box's bottom edge
+    const int height = qMax(32, lblTitolo->heightForWidth(kTitleWidth));
+    lblTitolo->setGeometry(22, top, kTitleWidth, height);
+    const int textTop = top + height + 8;
+    txtGuida->setGeometry(22, textTop, kTitleWidth, bottom - textTop);
+}
+
 void TfrmGuida::showEvent(QShowEvent* e)
 {
+    placeTitle();
     CentreWindow(this);
     QDialog::showEvent(e);
     btnChiudi->setFocus();

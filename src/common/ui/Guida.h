@@ -33,4 +33,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
+
+private:
+    static constexpr int kTitleWidth = 625;
+    // The title takes the lines it needs; the text box fills the rest down to its bottom edge.
+    void placeTitle();
 };

@@ -9,6 +9,7 @@
 #include "common/ui/FocusRect.h"
 #include "common/ui/LineList.h"
 #include "common/ui/Msg.h"
+#include "common/ui/Pictures.h"
 #include "common/ui/Widgets.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -78,6 +79,12 @@ ListWindow::ListWindow(const ListWindowSetup& setup, QWidget* parent) : QDialog(
     resize(kDesignSize);
 
     auto* main = new QVBoxLayout(this);
+    if (!setup.banner.isEmpty()) {
+        imgLogo = make<QLabel>(this, "imgLogo");
+        imgLogo->setPixmap(ShellPictures::titleStrip(setup.banner, kBannerSize));
+        imgLogo->setFixedSize(kBannerSize);
+        main->addWidget(imgLogo, 0, Qt::AlignHCenter);
+    }
     if (!setup.criteria.empty()) {
         panAvvio = make<QWidget>(this, "panAvvio");
         buildCriteriaPanel(panAvvio);

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/archive.h"
 #include <QDialog>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -48,6 +49,7 @@ struct ListWindowSetup {
     std::function<bool(const CardRecord&)> listed;  // the fixed test of a list window; none: every card
     const ListLineFormat* line = nullptr;           // the card's list line; none: the window builds it
     QString countLabel;  // a search window's count label, %1 the number of cards listed
+    QString banner;      // the title on the banner picture above the panels; empty: none
 };
 
 // The list and search windows: a sorted list of fixed-width lines, one per card, with find-next
@@ -70,6 +72,9 @@ public:
     QLabel* lblTrovate = nullptr;
     // Windows with caller modes only.
     QLabel* lblMemory = nullptr;
+    // Windows with a banner only.
+    QLabel* imgLogo = nullptr;
+    static constexpr QSize kBannerSize{817, 53};
     // Every window.
     QWidget* panContainer = nullptr;
     LineList* lstRecords = nullptr;

@@ -33,5 +33,14 @@ private:
 // Moving the pointer over any of these widgets empties the hint line.
 void ClearHintOver(QLabel* hintLine, std::initializer_list<QWidget*> backgrounds);
 void ClearHintOver(QLabel* hintLine, QWidget* background);
+// Moving the pointer over root or anything inside it that is only background empties the hint
+// line: labels (field captions, the hint line itself), frames and plain panels. Commands, fields,
+// buttons, lists and grids, and whatever lies inside them, are left as they are. Widgets added
+// under root before it is first shown are included too.
+void ClearHintOverBackgrounds(QLabel* hintLine, QWidget* root);
+// A hint line too narrow for a text (a window narrower than a small desktop) shows it whole in
+// a smaller size of its font, down to smallestPoints; FittingHintFont is the font it uses.
+void ShrinkHintsToFit(QLabel* hintLine, int smallestPoints = 8);
+QFont FittingHintFont(const QLabel* hintLine, const QString& text, int smallestPoints = 8);
 // Writes hint into the hint line when the pointer enters w (for buttons and check boxes).
 void ShowHintOver(QLabel* hintLine, QWidget* w, const QString& hint);

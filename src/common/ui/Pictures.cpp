@@ -197,9 +197,9 @@ QPixmap tile(Tile kind, QSize size)
     return pm;
 }
 
-QPixmap caption(const QString& text, QSize size)
+QPixmap caption(const QString& text, QSize size, int pixelSize)
 {
-    return MakePicture(text, size, kNavy);
+    return MakePicture(text, size, kNavy, Qt::white, pixelSize);
 }
 
 QPixmap banner(const QString& title, const QString& subtitle, QSize size, bool dark)
@@ -495,4 +495,29 @@ QPixmap makerBanner(QSize size)
                QStringLiteral("Drellan - Tutti i diritti riservati"));
     return pm;
 }
+QPixmap titleStrip(const QString& title, QSize size)
+{
+    QPixmap pm = canvas(size);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    roundedBackground(p, size, kNavy.lighter(150), kNavy, 6);
+    const int h = size.height();
+    const int side = h - 8;
+    p.drawPixmap(6, 4, logo(QSize(side, side)));
+    // A crimson rule under the title.
+    const int left = side + 18;
+    p.setPen(QPen(kCrimson, 2));
+    p.drawLine(QPointF(left, h - 9), QPointF(size.width() - 14, h - 9));
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    int px = qMax(10, int(h * 0.45));
+    f.setPixelSize(px);
+    while (px > 8 && QFontMetrics(f).horizontalAdvance(title) > size.width() - left - 14) f.setPixelSize(--px);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(left, 0, size.width() - left - 14, h - 10), Qt::AlignLeft | Qt::AlignVCenter, title);
+    return pm;
+}
+
 }  // namespace ShellPictures

@@ -8,7 +8,7 @@ namespace ShellPictures {
 enum class Tile { Automezzi, Clienti, Fornitori, Magazzino, Inventario, Scadenzario };
 
 QPixmap tile(Tile kind, QSize size);                 // start-screen tile
-QPixmap caption(const QString& text, QSize size);    // caption bar under a tile
+QPixmap caption(const QString& text, QSize size, int pixelSize);  // caption bar under a tile
 QPixmap banner(const QString& title, const QString& subtitle, QSize size, bool dark = false);
 QPixmap logo(QSize size);                            // the program's logo (wheel and wrench)
 QPixmap padlock(QSize size);
@@ -22,4 +22,6 @@ QPixmap copyright(QSize size);
 QPixmap exitSign(QSize size);
 QPixmap siteBanner(const QString& address, QSize size);
 QPixmap makerBanner(QSize size);
+// The title strip of a list or export window: the program's logo and the window's title.
+QPixmap titleStrip(const QString& title, QSize size);
 }  // namespace ShellPictures

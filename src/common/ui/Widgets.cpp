@@ -14,7 +14,32 @@
 #include <QThread>
 #include <QWindow>
 
+namespace {
+QFont pictureFont(int pixels)
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setBold(true);
+    f.setPixelSize(pixels);
+    return f;
+}
+}  // namespace
+
+int PictureTextPixels(const QStringList& texts, QSize size)
+{
+    // The largest size up to half the height at which each caption fits inside its tile.
+    const int room = size.width() - 2 * qMax(2, size.width() / 10);
+    int px = qMax(6, size.height() / 2);
+    for (const QString& text : texts)
+        while (px > 6 && QFontMetrics(pictureFont(px)).horizontalAdvance(text) > room) --px;
+    return px;
+}
+
 QPixmap MakePicture(const QString& text, QSize size, QColor color, QColor textColor)
+{
+    return MakePicture(text, size, color, textColor, PictureTextPixels({text}, size));
+}
+
+QPixmap MakePicture(const QString& text, QSize size, QColor color, QColor textColor, int pixelSize)
 {
     QPixmap pm(size);
     pm.fill(Qt::transparent);
@@ -30,14 +55,7 @@ QPixmap MakePicture(const QString& text, QSize size, QColor color, QColor textCo
     p.setPen(QPen(color.darker(150), 1));
     p.drawPath(path);
     if (!text.isEmpty()) {
-        QFont f(QStringLiteral("Verdana"));
-        f.setBold(true);
-        // The largest size up to half the height at which the caption fits inside the tile.
-        const int room = size.width() - 2 * qMax(2, size.width() / 10);
-        int px = qMax(6, size.height() / 2);
-        f.setPixelSize(px);
-        while (px > 6 && QFontMetrics(f).horizontalAdvance(text) > room) f.setPixelSize(--px);
-        p.setFont(f);
+        p.setFont(pictureFont(pixelSize));
         p.setPen(textColor);
         p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
     }

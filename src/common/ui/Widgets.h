@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 // Creates a control whose objectName is its name, so tests and accessibility tools find it.
@@ -25,6 +26,10 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 
 // A picture of our own: a rounded tile in the given colour with a glyph or caption drawn on it.
 QPixmap MakePicture(const QString& text, QSize size, QColor color, QColor textColor = Qt::white);
+// ... with the caption at pixelSize, so that a row or column of pictures letters alike.
+QPixmap MakePicture(const QString& text, QSize size, QColor color, QColor textColor, int pixelSize);
+// The largest pixel size, up to half the picture's height, at which every caption fits its picture.
+int PictureTextPixels(const QStringList& texts, QSize size);
 
 // A vertical gradient background (top colour to bottom colour) for a window.
 void SetGradientBackground(QWidget* w, QColor top, QColor bottom);
