@@ -103,13 +103,14 @@ TEST_F(OnScreen, ExportGridKeepsNumberAndFirstColumnWhileScrollingSideways)
     EXPECT_EQ(fixed->rowAt(y), grid->rowAt(y));
     EXPECT_EQ(fixed->indexAt(QPoint(70, y)).data().toString(), QString("Ditta %1").arg(grid->rowAt(y) + 1));
 
-    // Moving left from the first scrolled column brings it back out from under the fixed ones.
-    grid->horizontalScrollBar()->setValue(0);
+    // Moving left from a scrolled column brings the column before it into sight beside the fixed
+    // ones, never under them.
     grid->setCurrentIndex(grid->model()->index(0, 3));
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Left);
     EXPECT_EQ(grid->currentIndex().column(), 2);
-    EXPECT_GE(grid->columnViewportPosition(2), 60 + 250);
+    EXPECT_EQ(grid->columnViewportPosition(2), 0);
+    EXPECT_GE(grid->viewport()->geometry().left(), fixed->geometry().right());
 }
 
 TEST_F(OnScreen, PreviewOpensReadableWithAVisibleClose)

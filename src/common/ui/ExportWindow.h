@@ -27,6 +27,7 @@ struct ExportSetup {
     std::optional<ArchiveDescription> archive;
     ExportFilter rowFilter;  // the cards taken; none: every card
     int sortColumn = -1;     // with a filter: the grid column sorted on after the fill
+    int frozenColumn = 1;    // the grid column that tells rows apart, kept in sight after "N."
 };
 
 // A setup from its caption, file, worksheet, columns, help text and, for the standard fill,
