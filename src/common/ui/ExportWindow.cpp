@@ -147,9 +147,10 @@ ExportWindow::ExportWindow(ExportSetup setup, QWidget* parent)
     connect(m_cmdEsporta, &PictureCommand::clicked, this, &ExportWindow::cmdEsportaClick);
     connect(m_cmdGuida, &PictureCommand::clicked, this, &ExportWindow::cmdGuidaClick);
     connect(m_cmdEsci, &PictureCommand::clicked, this, &ExportWindow::cmdEsciClick);
-    ClearHintOver(m_panInfo, {this, panel, m_grid, m_grid->viewport(), m_grid->horizontalHeader(), commands});
+    ClearHintOver(m_panInfo, {this, panel, m_grid, m_grid->viewport(), m_grid->horizontalHeader()->viewport(), commands});
+    // The fixed columns are the grid too.
     if (QTableView* fixed = m_grid->frozenView())
-        ClearHintOver(m_panInfo, {fixed, fixed->viewport(), fixed->horizontalHeader()});
+        ClearHintOver(m_panInfo, {fixed, fixed->viewport(), fixed->horizontalHeader()->viewport()});
 }
 
 QTableView* ExportWindow::grid() const { return m_grid; }

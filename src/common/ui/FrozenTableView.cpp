@@ -118,6 +118,18 @@ void FrozenTableView::updateGeometries()
     placeFrozen();
 }
 
+void FrozenTableView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (dx == 0 || horizontalScrollMode() != ScrollPerItem) return;
+    // At the end too a column begins at the left edge, whole: the last ones stand with room after
+    // them rather than the first one cut.
+    QHeaderView* h = horizontalHeader();
+    const int before = h->offset();
+    h->setOffsetToSectionPosition(horizontalScrollBar()->value());
+    if (const int shift = before - h->offset()) viewport()->scroll(shift, 0);
+}
+
 void FrozenTableView::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
     if (!index.isValid() || !m_columns.contains(index.column())) {
