@@ -79,7 +79,6 @@ void FrozenTableView::freezeColumns(const QList<int>& columns)
     verticalHeader()->setFixedWidth(frozenWidth() + 1);
     verticalHeader()->setVisible(any);
     m_frozen->setVisible(any);
-    m_frozen->raise();
     updateGeometries();
 }
 
@@ -110,6 +109,7 @@ void FrozenTableView::placeFrozen()
     const QRect room = verticalHeader()->geometry();
     const QRect top = horizontalHeader()->geometry();
     m_frozen->setGeometry(room.left(), top.top(), room.width(), top.height() + room.height());
+    m_frozen->raise();  // above the row header and its corner button
 }
 
 void FrozenTableView::updateGeometries()
