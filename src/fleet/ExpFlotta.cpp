@@ -16,6 +16,9 @@ const HelpText& kHelp = RegisterHelp(GuideChapter::Fleet, 2,
                        "assegnandogli un nome qualsiasi."),
     });
 
+// The grid column of the plate: after "N." it stays in sight, the column that tells two cars apart.
+const int kTargaColumn = 5;
+
 // Literal text, then a field trimmed.
 ExportValue Labelled(const char* label, ExportValue field)
 {
@@ -76,11 +79,19 @@ std::vector<ExportColumn> TfrmExpFlotta::Columns()
     };
 }
 
+namespace {
+ExportSetup Setup()
+{
+    ExportSetup s = MakeExportSetup(QStringLiteral(" Esporta archivio Parco Automezzi in Microsoft Excel"),
+                                    QStringLiteral("Flotta_Automezzi.xls"), QStringLiteral("Flotta Automezzi"),
+                                    TfrmExpFlotta::Columns(), kHelp, VehicleArchive());
+    s.frozenColumn = kTargaColumn;
+    return s;
+}
+}  // namespace
+
 TfrmExpFlotta::TfrmExpFlotta(QWidget* parent)
-    : ExportWindow(MakeExportSetup(QStringLiteral(" Esporta archivio Parco Automezzi in Microsoft Excel"),
-                                   QStringLiteral("Flotta_Automezzi.xls"), QStringLiteral("Flotta Automezzi"), Columns(),
-                                   kHelp, VehicleArchive()),
-                   parent)
+    : ExportWindow(Setup(), parent)
 {
     setObjectName(QStringLiteral("frmExpFlotta"));
 }

@@ -12,6 +12,7 @@
 #include "common/ui/FieldConventions.h"
 #include "common/ui/OpenURL.h"
 #include "common/ui/FocusReturn.h"
+#include "common/ui/PathField.h"
 #include <QEvent>
 #include <QFileDialog>
 #include <QFrame>
@@ -106,6 +107,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
         grey.setColor(QPalette::Text, QColor(0x70, 0x70, 0x70));
         files[i]->setPalette(grey);
         files[i]->setGeometry(10, 26, 356, 26);
+        ShowPathEnd(files[i]);
 
         cancella[i] = new PictureCommand(cross, QString(), nullptr, band);
         cancella[i]->setObjectName(QString::fromLatin1("imgCancella" + two));
@@ -202,7 +204,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
                                   "che lo contiene, oppure sceglierne un altro."));
         return;
     }
-    SetFieldText(file, path);
+    file->setText(path);  // shown by its end, the file name
 }
 
 void TfrmAllegaCartella::btnApriClick(int slot)
@@ -237,7 +239,7 @@ void OpenAllegaCartella(QWidget* cardWindow, const QString& mode)
     QLineEdit* files[] = {dialog.txtFile01, dialog.txtFile02, dialog.txtFile03};
     QLineEdit* descs[] = {dialog.txtDesc01, dialog.txtDesc02, dialog.txtDesc03};
     for (int i = 0; i < 3; ++i) {
-        SetFieldText(files[i], value(kFileFields[i]));
+        files[i]->setText(value(kFileFields[i]));  // shown by its end, the file name
         SetFieldText(descs[i], value(kDescFields[i]));
     }
     runModal(&dialog);

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -29,6 +31,9 @@ QString UltimaChiave;
 
 const QString kAllArticles = QStringLiteral("Tutti gli articoli in magazzino.");
 const int kPointSize = 12;
+const int kLeastPointSize = 8;
+// Room the list leaves either side of a line's text.
+const int kTextMargin = 4;
 
 const ListLineFormat& InventoryLine()
 {
@@ -95,6 +100,21 @@ TfrmRiepilogo::Inventory TfrmRiepilogo::Read(const CardArchive& archive, const Q
         // A failed read keeps what was listed and summed so far.
     }
     return inv;
+}
+
+int TfrmRiepilogo::PointSizeFor(int rowWidth)
+{
+    // The widest line: every padded piece full, wide letters where the font is not fixed-pitch.
+    const QString widest = QString(30, QLatin1Char('W')) + QStringLiteral("  ") + QString(40, QLatin1Char('W')) +
+                           QStringLiteral("  Costo: € ") + QString(12, QLatin1Char('9')) +
+                           QStringLiteral("  Giacenza: ") + QString(12, QLatin1Char('9')) +
+                           QStringLiteral("  Valore: € ") + QStringLiteral("99999999,99");
+    int size = kPointSize;
+    while (size > kLeastPointSize &&
+           QFontMetrics(QFont(QStringLiteral("Courier New"), size)).horizontalAdvance(widest) + 2 * kTextMargin >
+               rowWidth)
+        --size;
+    return size;
 }
 
 QString TfrmRiepilogo::TotalText(const QString& runningTotal)
@@ -192,6 +212,27 @@ void TfrmRiepilogo::showEvent(QShowEvent* e)
     FormShow();
 }
 
+int TfrmRiepilogo::rowWidth() const
+{
+    // Both scroll bars are always shown.
+    return lstRecords->contentsRect().width() - lstRecords->verticalScrollBar()->sizeHint().width();
+}
+
+void TfrmRiepilogo::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (!m_shown) return;
+    // A window that a window manager maximises after showing it, or that the user makes
+    // smaller, shows its lines whole at the size that fits.
+    const int size = PointSizeFor(rowWidth());
+    if (size == lstRecords->font().pointSize()) return;
+    const int current = lstRecords->currentRow();
+    const int selected = lstRecords->selectedRow();
+    ShowListLines(lstRecords, lstRecords->lines(), size);
+    if (current >= 0) lstRecords->setCurrentRow(current);
+    if (selected < 0) lstRecords->clearSelection();
+}
+
 void TfrmRiepilogo::FormShow()
 {
     UltimaChiave.clear();
@@ -203,7 +244,7 @@ void TfrmRiepilogo::FormShow()
         const WaitCursor wait;
         Inventory inv = Read(ArticleArchive().archive(), typed);
         titTipologia->setText(inv.header);
-        ShowListLines(lstRecords, std::move(inv.lines), kPointSize);
+        ShowListLines(lstRecords, std::move(inv.lines), PointSizeFor(rowWidth()));
         if (inv.complete) {
             lblTotale->setText(TotalText(inv.runningTotal));
             panInfo->setText(CountText(lstRecords->count()));

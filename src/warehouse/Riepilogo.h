@@ -31,6 +31,10 @@ public:
     static QString Line(const CardRecord& r);
     // "€ " + the total rounded to 4 decimals and completed to money text.
     static QString TotalText(const QString& runningTotal);
+    // The list's point size: 12, or the largest below it at which a line of the widest code,
+    // brand and model, cost and stock, with a value up to "€ 99999999,99", shows whole in a list
+    // whose rows are this wide.
+    static int PointSizeFor(int rowWidth);
 
     QLabel* lblTipologia;
     QLabel* titTipologia;
@@ -59,8 +63,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The width the list's rows have in sight.
+    int rowWidth() const;
+
     bool m_shown = false;
 };
 

@@ -7,6 +7,7 @@
 #include "suppliers/ExpFornitori.h"
 #include "suppliers/RicontattaFor.h"
 #include "suppliers/TrovaFornitori.h"
+#include "warehouse/Riepilogo.h"
 #include <QAction>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -103,13 +104,57 @@ TEST_F(OnScreen, ExportGridKeepsNumberAndFirstColumnWhileScrollingSideways)
     EXPECT_EQ(fixed->rowAt(y), grid->rowAt(y));
     EXPECT_EQ(fixed->indexAt(QPoint(70, y)).data().toString(), QString("Ditta %1").arg(grid->rowAt(y) + 1));
 
-    // Moving left from the first scrolled column brings it back out from under the fixed ones.
-    grid->horizontalScrollBar()->setValue(0);
+    // Moving left from a scrolled column brings the column before it into sight beside the fixed
+    // ones, never under them.
     grid->setCurrentIndex(grid->model()->index(0, 3));
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Left);
     EXPECT_EQ(grid->currentIndex().column(), 2);
-    EXPECT_GE(grid->columnViewportPosition(2), 60 + 250);
+    EXPECT_EQ(grid->columnViewportPosition(2), 0);
+    EXPECT_GE(grid->viewport()->geometry().left(), fixed->geometry().right());
+}
+
+TEST_F(OnScreen, InventoryShowsTheWholeValueOfItsWidestLine)
+{
+    // Every padded piece full and the largest value the inventory is made for.
+    CardArchive a("Magazzino.pro", ArticoloLayout());
+    CardRecord r(ArticoloLayout());
+    r.setValue("Codice", QString(30, 'C'));
+    r.setValue("Marca", QString(19, 'M'));
+    r.setValue("Modello", QString(20, 'N'));
+    r.setValue("Costo", "999999999,99");
+    r.setValue("QtaGiacenza", "999999999999");
+    r.setValue("ValoreGiacenza", "99999999,99");
+    a.append(r);
+
+    TfrmRiepilogo w;
+    w.show();
+    const QRect area = Available();
+    QTRY_VERIFY(w.frameGeometry().width() >= area.width() - 4);
+    EXPECT_LE(w.frameGeometry().width(), area.width() + 4) << w.frameGeometry().width();
+    ASSERT_EQ(w.lines().size(), 1);
+    const QString line = w.lines().first();
+    EXPECT_TRUE(line.endsWith(QString::fromUtf8("  Valore: € 99999999,99")));
+    EXPECT_EQ(line.size(), 131 + 11);
+
+    // Courier New, at 12 points where the screen has room for it, else at the largest size that
+    // shows the line whole.
+    const QFont f = w.lstRecords->font();
+    EXPECT_EQ(f.family(), QString("Courier New"));
+    const int room = w.lstRecords->viewport()->width();
+    auto needs = [&line](int points) { return QFontMetrics(QFont("Courier New", points)).horizontalAdvance(line) + 8; };
+    EXPECT_LE(needs(f.pointSize()), room) << f.pointSize();
+    if (f.pointSize() < 12) {
+        EXPECT_GT(needs(f.pointSize() + 1), room);
+    }
+    if (needs(12) + 120 <= area.width()) {
+        EXPECT_EQ(f.pointSize(), 12);
+    }
+    EXPECT_GE(f.pointSize(), 10);
+    // The row starts in sight: nothing to scroll to see the value.
+    EXPECT_EQ(w.lstRecords->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(w.lstRecords->rowRect(0).left(), 0);
+    w.close();
 }
 
 TEST_F(OnScreen, PreviewOpensReadableWithAVisibleClose)

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "common/archive.h"
 #include "common/errors.h"
 #include "common/ui/CardRegistry.h"
 #include "common/ui/CardWindow.h"
@@ -10,6 +11,7 @@
 #include "suppliers/Fornitori.h"
 #include "validators/AllegaCartella.h"
 #include "warehouse/Magazzino.h"
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -266,6 +268,66 @@ TEST_F(AllegaCartella, PathThatCannotBeStoredIsRefusedAndTheSlotKept)
         d->txtDesc01->insert(QString::fromUtf8(" Łódź"));
         EXPECT_EQ(d->txtDesc01->text(), "Contratto");
     });
+}
+
+// A path wider than its field shows its end, the file name, with the whole path as the tooltip;
+// the whole path is what the card gets and what the archive stores.
+TEST_F(AllegaCartella, PathShowsItsFileNameAndStaysWhole)
+{
+    const QString stored = QString::fromUtf8(
+        "/home/officina/Documenti/Fornitori/2024/Fatture di acquisto/Ricambi Rossi S.r.l./Contratto di fornitura.pdf");
+    const QString chosen = QString::fromUtf8(
+        "/home/officina/Documenti/Fornitori/2024/Fatture di acquisto/Ricambi Rossi S.r.l./"
+        "Fattura acquisto Pneumatici Più 2024-03.pdf");
+    TfrmAllegaCartella::setFileChooser([&](QWidget*, const QString&, const QString&) { return chosen; });
+    setLabels(frmFornitori, {stored, "Contratto", "", "", "", ""});
+    frmFornitori->txtDitta->setText(QStringLiteral("Ricambi Rossi S.r.l."));
+
+    // The file name is in sight when the field's end is: left of the cursor at the end, within
+    // the field's text room.
+    auto expectEndShown = [](QLineEdit* field, const QString& path) {
+        SCOPED_TRACE(path.toStdString());
+        const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        const QFontMetrics fm(field->font());
+        ASSERT_GT(fm.horizontalAdvance(path), field->width()) << "the path must not fit for the check to mean anything";
+        EXPECT_EQ(field->text(), path);
+        EXPECT_EQ(field->toolTip(), path);
+        EXPECT_EQ(field->cursorPosition(), path.size());
+        field->grab();  // lays the text out as painted
+        const QRect room = field->contentsRect();
+        const int end = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        EXPECT_LE(end, room.right());
+        EXPECT_GE(end - fm.horizontalAdvance(fileName), room.left());
+    };
+
+    open(frmFornitori, QStringLiteral("fornitori"), [&](TfrmAllegaCartella* d) {
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        expectEndShown(d->txtFile01, stored);  // as the opener fills it
+        QTest::mouseClick(d->btnSfoglia02, Qt::LeftButton);
+        expectEndShown(d->txtFile02, chosen);  // as the file dialog gives it
+
+        // Looking at the start and leaving brings the end back.
+        d->txtFile02->setFocus();
+        QTest::keyClick(d->txtFile02, Qt::Key_Home);
+        EXPECT_EQ(d->txtFile02->cursorPosition(), 0);
+        d->txtDesc02->setFocus();
+        expectEndShown(d->txtFile02, chosen);
+
+        // Clearing leaves no tooltip behind.
+        QTest::mouseClick(d->imgCancella01, Qt::LeftButton);
+        EXPECT_EQ(d->txtFile01->toolTip(), QString());
+        d->txtFile01->setText(stored);
+        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+    });
+    EXPECT_EQ(labels(frmFornitori), QStringList({stored, "Contratto", chosen, "", "", ""}));
+
+    messages.clear();
+    frmFornitori->cmdSalvaClick();
+    CardArchive archive(QStringLiteral("Fornitori.pro"), FornitoreLayout());
+    ASSERT_EQ(archive.count(), 1);
+    EXPECT_EQ(archive.read(1).value(QStringLiteral("File01")), stored);
+    EXPECT_EQ(archive.read(1).value(QStringLiteral("File02")), chosen);
 }
 
 TEST_F(AllegaCartella, ValuesLongerThanTheRecordSurviveInDialogAndCard)

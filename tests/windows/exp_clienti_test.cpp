@@ -1,3 +1,4 @@
+#include "ExportGrid.h"
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/ui/Modal.h"
@@ -106,7 +107,10 @@ TEST_F(ExpClienti, GridColumnsAndFileTitlesAsDesigned)
         for (int c = 0; c < 26; ++c) {
             SCOPED_TRACE(c);
             EXPECT_EQ(m->headerData(c, Qt::Horizontal).toString(), QString::fromUtf8(columns[c].grid));
-            EXPECT_EQ(g->columnWidth(c), columns[c].gridWidth);
+            if (c > 0) {
+                EXPECT_EQ(w.setup().columns[std::size_t(c - 1)].gridWidth, columns[c].gridWidth);
+            }
+            EXPECT_GE(ShownColumnWidth(g, c), columns[c].gridWidth);  // wider where the title needs it
             EXPECT_EQ(bool(m->flags(m->index(0, c)) & Qt::ItemIsEditable), editable.count(c) == 1);
         }
         exportNow(w);

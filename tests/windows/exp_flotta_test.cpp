@@ -1,3 +1,4 @@
+#include "ExportGrid.h"
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/ui/Modal.h"
@@ -77,7 +78,8 @@ TEST_F(ExpFlotta, GridColumnsAsDesigned)
         SCOPED_TRACE(c);
         const Column& col = kColumns[c - 1];
         EXPECT_EQ(m->headerData(c, Qt::Horizontal).toString(), QString::fromUtf8(col.title));
-        EXPECT_EQ(g->columnWidth(c), col.gridWidth);
+        EXPECT_EQ(w.setup().columns[std::size_t(c - 1)].gridWidth, col.gridWidth);
+        EXPECT_GE(ShownColumnWidth(g, c), col.gridWidth);  // wider where the title needs it
         EXPECT_EQ(bool(m->flags(m->index(0, c)) & Qt::ItemIsEditable), col.editable);
     }
 }

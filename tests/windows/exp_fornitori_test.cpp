@@ -1,6 +1,7 @@
 #include "Cards.h"
 #include "ExpectedXls.h"
 #include "FullDisk.h"
+#include "ExportGrid.h"
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/ui/Modal.h"
@@ -123,7 +124,10 @@ TEST_F(ExpFornitori, WindowAsDesigned)
     for (int c = 0; c < 23; ++c) {
         SCOPED_TRACE(c);
         EXPECT_EQ(m->headerData(c, Qt::Horizontal).toString(), QString::fromUtf8(columns[c].first));
-        EXPECT_EQ(g->columnWidth(c), columns[c].second);
+        if (c > 0) {
+            EXPECT_EQ(w.setup().columns[std::size_t(c - 1)].gridWidth, columns[c].second);
+        }
+        EXPECT_GE(ShownColumnWidth(g, c), columns[c].second);  // wider where the title needs it
         for (int r : {0, 9}) {
             EXPECT_EQ(cellText(g, r, c), QString());
             EXPECT_EQ(bool(m->flags(m->index(r, c)) & Qt::ItemIsEditable), editable.count(c) == 1);

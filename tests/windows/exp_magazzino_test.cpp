@@ -1,4 +1,5 @@
 #include "ExpectedXls.h"
+#include "ExportGrid.h"
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/ui/Guida.h"
@@ -87,12 +88,13 @@ TEST_F(ExpMagazzino, WindowAsDesigned)
     ASSERT_EQ(m->columnCount(), 24);
     EXPECT_EQ(m->rowCount(), 10);
     EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("N."));
-    EXPECT_EQ(g->columnWidth(0), 60);
+    EXPECT_EQ(ShownColumnWidth(g, 0), 60);
     const std::set<int> editable{6, 19, 20, 21, 22};
     for (int c = 1; c < 24; ++c) {
         SCOPED_TRACE(c);
         EXPECT_EQ(m->headerData(c, Qt::Horizontal).toString(), QString::fromUtf8(kColumns[c - 1].header));
-        EXPECT_EQ(g->columnWidth(c), kColumns[c - 1].gridWidth);
+        EXPECT_EQ(w.setup().columns[std::size_t(c - 1)].gridWidth, kColumns[c - 1].gridWidth);
+        EXPECT_GE(ShownColumnWidth(g, c), kColumns[c - 1].gridWidth);  // wider where the title needs it
         EXPECT_EQ(bool(m->flags(m->index(0, c)) & Qt::ItemIsEditable), editable.count(c) == 1);
     }
 }

@@ -141,7 +141,8 @@ TEST_F(FieldStart, DialogsOpenShowingTheStartOfTheValue)
         EXPECT_EQ(cursor, 0);
     }
 
-    // The attachment dialog: a long path and description from the card.
+    // The attachment dialog: a long path and description from the card. The path shows its end,
+    // the file name; the description its start.
     const QString path = "/home/officina/Documenti/Fornitori/Contratti di fornitura/2024/contratto.pdf";
     w->lblFile01->setText(path);
     w->lblDesc01->setText(QString("Contratto di fornitura ricambi carrozzeria ").repeated(3));
@@ -152,5 +153,5 @@ TEST_F(FieldStart, DialogsOpenShowingTheStartOfTheValue)
         d->reject();
     });
     w->cmdFileClick();
-    EXPECT_EQ(cursors, (std::vector<int>{0, 0}));
+    EXPECT_EQ(cursors, (std::vector<int>{int(path.size()), 0}));
 }

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -40,14 +41,25 @@ ExportGridModel* makeModel(QObject* parent, const ExportSetup& setup)
     return new ExportGridModel(std::move(headers), std::move(readOnly), parent);
 }
 
-// A plain string grid with its own row numbers in column 0.
-// The "N." column and the first exported column stay in place while the grid scrolls sideways.
+// The least width at which a header cell shows its title whole: the header elides the title to
+// its label room less a margin each side, and draws it bold when the column holds the current cell.
+int HeaderWidth(const QHeaderView* header, int column)
+{
+    const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    QFont bold = header->font();
+    bold.setBold(true);
+    const int plain = header->fontMetrics().horizontalAdvance(title) + 4 * margin;
+    const int strong = QFontMetrics(bold).horizontalAdvance(title) + 2 * margin;
+    return std::max(plain, strong) + 2;
+}
+
+// A plain string grid with its own row numbers in column 0. "N." and the column that tells rows
+// apart stay in place while the others scroll sideways column by column; every header shows whole.
 FrozenTableView* makeGrid(QWidget* parent, ExportGridModel* model, const ExportSetup& setup)
 {
     auto* g = make<FrozenTableView>(parent, "grdRecords");
     g->setModel(model);
-    g->setColumnWidth(0, 60);
-    for (int c = 1; c < model->columnCount(); ++c) g->setColumnWidth(c, setup.columns[std::size_t(c - 1)].gridWidth);
     g->verticalHeader()->setVisible(false);
     g->verticalHeader()->setMinimumSectionSize(ExportWindow::kRowHeight);
     g->verticalHeader()->setDefaultSectionSize(ExportWindow::kRowHeight);
@@ -57,7 +69,13 @@ FrozenTableView* makeGrid(QWidget* parent, ExportGridModel* model, const ExportS
     g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                        QAbstractItemView::AnyKeyPressed);
     g->setFont(QFont(QStringLiteral("Verdana"), 9));
-    g->freezeColumns(qMin(2, model->columnCount()));
+    g->ensurePolished();
+    g->setColumnWidth(0, std::max(60, HeaderWidth(g->horizontalHeader(), 0)));
+    for (int c = 1; c < model->columnCount(); ++c)
+        g->setColumnWidth(c, std::max(setup.columns[std::size_t(c - 1)].gridWidth, HeaderWidth(g->horizontalHeader(), c)));
+    QList<int> fixed{0};
+    if (setup.frozenColumn > 0 && setup.frozenColumn < model->columnCount()) fixed << setup.frozenColumn;
+    g->freezeColumns(fixed);
     return g;
 }
 }  // namespace
@@ -143,9 +161,11 @@ ExportWindow::ExportWindow(ExportSetup setup, QWidget* parent)
     connect(m_cmdEsporta, &PictureCommand::clicked, this, &ExportWindow::cmdEsportaClick);
     connect(m_cmdGuida, &PictureCommand::clicked, this, &ExportWindow::cmdGuidaClick);
     connect(m_cmdEsci, &PictureCommand::clicked, this, &ExportWindow::cmdEsciClick);
-    ClearHintOver(m_panInfo, {this, panel, m_grid, m_grid->viewport(), commands});
-    // The hint line itself, the grid's header and every other plain part of the window.
-    ClearHintOver(m_panInfo, m_grid->horizontalHeader()->viewport());
+    ClearHintOver(m_panInfo, {this, panel, m_grid, m_grid->viewport(), m_grid->horizontalHeader()->viewport(), commands});
+    // The fixed columns are the grid too.
+    if (QTableView* fixed = m_grid->frozenView())
+        ClearHintOver(m_panInfo, {fixed, fixed->viewport(), fixed->horizontalHeader()->viewport()});
+    // The hint line itself and every other plain part of the window.
     ClearHintOverBackgrounds(m_panInfo, this);
 }
 

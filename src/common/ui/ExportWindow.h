@@ -28,6 +28,7 @@ struct ExportSetup {
     ExportFilter rowFilter;  // the cards taken; none: every card
     int sortColumn = -1;     // with a filter: the grid column sorted on after the fill
     bool banner = false;     // the window's title on a banner picture (imgLogo) above the grid
+    int frozenColumn = 1;    // the grid column that tells rows apart, kept in sight after "N."
 };
 
 // The setup with the banner picture.

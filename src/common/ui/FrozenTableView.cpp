@@ -3,14 +3,33 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+namespace {
+// The grid's row header, made as wide as the fixed columns: the grid lays its own cells out
+// beside it, and the view of the fixed columns lies over it. It shows nothing of its own.
+class FixedColumnsRoom : public QHeaderView {
+public:
+    explicit FixedColumnsRoom(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+
+protected:
+    void paintSection(QPainter*, const QRect&, int) const override {}
+};
+}  // namespace
+
 FrozenTableView::FrozenTableView(QWidget* parent) : QTableView(parent)
 {
-    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalHeader(new FixedColumnsRoom(this));
+    setHorizontalScrollMode(ScrollPerItem);
 }
 
-void FrozenTableView::freezeColumns(int count)
+void FrozenTableView::freezeColumns(const QList<int>& columns)
 {
-    m_count = count;
+    // An earlier choice gives its columns back first, with their widths.
+    for (int c : std::as_const(m_columns)) setColumnHidden(c, false);
+    const int count = model() ? model()->columnCount() : 0;
+    m_columns.clear();
+    for (int c : columns)
+        if (c >= 0 && c < count && !m_columns.contains(c)) m_columns << c;
+
     if (!m_frozen) {
         m_frozen = new QTableView(this);
         m_frozen->setObjectName(objectName() + QStringLiteral("Fisse"));
@@ -18,14 +37,10 @@ void FrozenTableView::freezeColumns(int count)
         m_frozen->setFrameShape(QFrame::NoFrame);
         m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_frozen->setVerticalScrollMode(verticalScrollMode());
         m_frozen->setStyleSheet(QStringLiteral("QTableView { border-right: 1px solid #7F9DB9; }"));
-        viewport()->stackUnder(m_frozen);
-        connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-            if (section < m_count) {
-                m_frozen->setColumnWidth(section, size);
-                placeFrozen();
-            }
+        connect(m_frozen->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+            verticalHeader()->setFixedWidth(frozenWidth() + 1);
+            updateGeometries();
         });
         connect(verticalHeader(), &QHeaderView::sectionResized, this,
                 [this](int section, int, int size) { m_frozen->setRowHeight(section, size); });
@@ -41,6 +56,7 @@ void FrozenTableView::freezeColumns(int count)
     m_frozen->setSelectionMode(selectionMode());
     m_frozen->setSelectionBehavior(selectionBehavior());
     m_frozen->setEditTriggers(editTriggers());
+    m_frozen->setVerticalScrollMode(verticalScrollMode());
     m_frozen->verticalHeader()->hide();
     m_frozen->verticalHeader()->setMinimumSectionSize(verticalHeader()->minimumSectionSize());
     m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
@@ -48,13 +64,22 @@ void FrozenTableView::freezeColumns(int count)
     m_frozen->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_frozen->horizontalHeader()->setFixedHeight(horizontalHeader()->sizeHint().height());
     horizontalHeader()->setFixedHeight(horizontalHeader()->sizeHint().height());
-    const int columns = model() ? model()->columnCount() : 0;
-    for (int c = 0; c < columns; ++c) {
-        m_frozen->setColumnHidden(c, c >= count);
-        if (c < count) m_frozen->setColumnWidth(c, columnWidth(c));
+
+    // The fixed columns come first in both views, in the order asked for.
+    for (QHeaderView* h : {horizontalHeader(), m_frozen->horizontalHeader()})
+        for (int i = 0; i < m_columns.size(); ++i) h->moveSection(h->visualIndex(m_columns[i]), i);
+    for (int c = 0; c < count; ++c) {
+        const bool fixed = m_columns.contains(c);
+        m_frozen->setColumnHidden(c, !fixed);
+        if (fixed) m_frozen->setColumnWidth(c, columnWidth(c));
     }
-    m_frozen->show();
-    placeFrozen();
+    for (int c : std::as_const(m_columns)) setColumnHidden(c, true);
+
+    const bool any = !m_columns.isEmpty();
+    verticalHeader()->setFixedWidth(frozenWidth() + 1);
+    verticalHeader()->setVisible(any);
+    m_frozen->setVisible(any);
+    updateGeometries();
 }
 
 void FrozenTableView::commitOpenEditor()
@@ -72,43 +97,50 @@ void FrozenTableView::commitOpenEditor()
 int FrozenTableView::frozenWidth() const
 {
     int w = 0;
-    for (int c = 0; c < m_count; ++c) w += columnWidth(c);
+    if (m_frozen)
+        for (int c : m_columns) w += m_frozen->columnWidth(c);
     return w;
 }
 
 void FrozenTableView::placeFrozen()
 {
-    if (!m_frozen) return;
-    m_frozen->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), frozenWidth() + 1,
-                          viewport()->height() + horizontalHeader()->height());
+    if (!m_frozen || m_columns.isEmpty()) return;
+    // Over the row header's room and the header cell above it.
+    const QRect room = verticalHeader()->geometry();
+    const QRect top = horizontalHeader()->geometry();
+    m_frozen->setGeometry(room.left(), top.top(), room.width(), top.height() + room.height());
+    m_frozen->raise();  // above the row header and its corner button
 }
 
-void FrozenTableView::resizeEvent(QResizeEvent* e)
+void FrozenTableView::updateGeometries()
 {
-    QTableView::resizeEvent(e);
+    QTableView::updateGeometries();
     placeFrozen();
 }
 
-QModelIndex FrozenTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+void FrozenTableView::scrollContentsBy(int dx, int dy)
 {
-    const QModelIndex current = QTableView::moveCursor(action, modifiers);
-    // A cell that would slide under the fixed columns brings the grid back to show it.
-    if (m_frozen && action == MoveLeft && current.column() >= m_count &&
-        visualRect(current).topLeft().x() < frozenWidth()) {
-        const int x = visualRect(current).topLeft().x() - frozenWidth();
-        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + x);
-    }
-    return current;
+    QTableView::scrollContentsBy(dx, dy);
+    if (dx == 0 || horizontalScrollMode() != ScrollPerItem) return;
+    // At the end too a column begins at the left edge, whole: the last ones stand with room after
+    // them rather than the first one cut.
+    QHeaderView* h = horizontalHeader();
+    const int before = h->offset();
+    h->setOffsetToSectionPosition(horizontalScrollBar()->value());
+    if (const int shift = before - h->offset()) viewport()->scroll(shift, 0);
 }
 
 void FrozenTableView::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
-    if (index.column() >= m_count) {
+    if (!index.isValid() || !m_columns.contains(index.column())) {
         QTableView::scrollTo(index, hint);
         return;
     }
-    // A fixed column is always in sight: only the rows scroll.
+    // A fixed column is always in sight: only its row is brought into view, through the first
+    // column that scrolls.
+    const int first = horizontalHeader()->logicalIndex(int(m_columns.size()));
+    if (first < 0) return;
     const int x = horizontalScrollBar()->value();
-    QTableView::scrollTo(index, hint);
+    QTableView::scrollTo(index.siblingAtColumn(first), hint);
     horizontalScrollBar()->setValue(x);
 }

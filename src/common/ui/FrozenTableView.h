@@ -1,29 +1,35 @@
 #pragma once
+#include <QList>
 #include <QTableView>
 
-// A grid whose leading columns stay in place while the grid scrolls sideways: a second view of
-// the same model and selection lies over the left edge and shows only those columns, scrolling
-// up and down with the grid.
+// A grid whose leading columns stay in place while the others scroll sideways, one whole column
+// at a time. A second view of the same model and selection shows the fixed columns at the left
+// edge, in the room a row header would take; the grid itself hides them, so no scrolled column
+// ever lies half under them.
 class FrozenTableView : public QTableView {
     Q_OBJECT
 public:
     explicit FrozenTableView(QWidget* parent = nullptr);
 
-    // Keeps columns 0 .. count - 1 in place; call after the model and the column widths are set.
-    void freezeColumns(int count);
+    // Keeps these columns in place, in the order given, with the other columns after them in
+    // their own order; call after the model and the column widths are set. Only the views'
+    // order changes: the model's columns stay where they are.
+    void freezeColumns(const QList<int>& columns);
+    const QList<int>& frozenColumns() const { return m_columns; }
     QTableView* frozenView() const { return m_frozen; }
+    // The width of the fixed columns together.
+    int frozenWidth() const;
     // Ends an edit in progress in either view, keeping what the editor holds.
     void commitOpenEditor();
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 private:
-    int frozenWidth() const;
     void placeFrozen();
 
     QTableView* m_frozen = nullptr;
-    int m_count = 0;
+    QList<int> m_columns;
 };
