@@ -138,6 +138,10 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* parent) : QDialog(parent)
     SetGradientBackground(this, Qt::white, QColor(0xBF, 0xD8, 0xEF));
 
     auto* v = new QVBoxLayout(this);
+    imgLogo = make<QLabel>(this, "imgLogo");
+    imgLogo->setPixmap(ShellPictures::titleStrip(QStringLiteral("Inventario Merce"), ListWindow::kBannerSize));
+    imgLogo->setFixedSize(ListWindow::kBannerSize);
+    v->addWidget(imgLogo, 0, Qt::AlignHCenter);
     auto* head = new QHBoxLayout;
     lblTipologia = make<QLabel>(this, "lblTipologia", QStringLiteral("Tipologia selezionata:"));
     titTipologia = make<QLabel>(this, "titTipologia");

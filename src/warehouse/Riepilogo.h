@@ -36,6 +36,7 @@ public:
     // whose rows are this wide.
     static int PointSizeFor(int rowWidth);
 
+    QLabel* imgLogo;
     QLabel* lblTipologia;
     QLabel* titTipologia;
     QLineEdit* txtTrova;

@@ -170,6 +170,9 @@ TEST_F(Inventario, LinesInCourierTwelveSortedWithTheValueUncut)
         EXPECT_LE(f.pointSize(), 12);
         EXPECT_EQ(w.windowTitle(), QStringLiteral(" Tarvelio 2.0 - Inventario Merce"));
         EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+        ASSERT_NE(w.imgLogo, nullptr);
+        EXPECT_EQ(w.imgLogo->size(), QSize(817, 53));
+        EXPECT_FALSE(w.imgLogo->pixmap().isNull());
     });
 }
 
