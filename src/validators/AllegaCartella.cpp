@@ -37,8 +37,6 @@ QString SystemFileChooser(QWidget* parent, const QString& title, const QString& 
 // The attachment fields of a card, slot by slot.
 const char* const kFileFields[] = {"File01", "File02", "File03"};
 const char* const kDescFields[] = {"Desc01", "Desc02", "Desc03"};
-// Room for a path in every card record that keeps attachments.
-const int kPathCapacity = 250;
 
 // The caller modes whose cards carry attachments.
 bool IsAttachmentMode(const QString& mode)
@@ -204,13 +202,6 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
         Msg::plain(QStringLiteral("Attenzione: il percorso del file scelto contiene caratteri che non possono "
                                   "essere memorizzati in archivio.\r\n\r\nRinominare il file o la cartella "
                                   "che lo contiene, oppure sceglierne un altro."));
-        return;
-    }
-    // A longer path would be stored cut, pointing nowhere.
-    if (path.size() > kPathCapacity) {
-        Msg::plain(QStringLiteral("Attenzione: il percorso del file scelto è troppo lungo per essere memorizzato "
-                                  "in archivio.\r\n\r\nSpostare il file in una cartella dal percorso più breve, "
-                                  "oppure sceglierne un altro."));
         return;
     }
     file->setText(path);  // shown by its end, the file name

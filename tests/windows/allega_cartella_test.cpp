@@ -250,26 +250,20 @@ TEST_F(AllegaCartella, PathThatCannotBeStoredIsRefusedAndTheSlotKept)
     TfrmAllegaCartella::setFileChooser([&](QWidget*, const QString&, const QString&) { return answer; });
     setLabels(frmFornitori, {"/old/a.pdf", "Contratto", "", "", "", ""});
     open(frmFornitori, QStringLiteral("fornitori"), [&](TfrmAllegaCartella* d) {
-        // Characters the archive cannot hold, and a path one character longer than its room.
-        const QString tooLong = QStringLiteral("/") + QString(246, QLatin1Char('p')) + QStringLiteral(".pdf");
-        for (const QString& path : {QString::fromUtf8("/home/Łódź/foto.jpg"), QString::fromUtf8("/home/officina/東京.pdf"),
-                                    QString::fromUtf8("/foto \xF0\x9F\x9A\x97.png"), tooLong}) {
-            answer = path;
+        for (const char* path : {"/home/Łódź/foto.jpg", "/home/officina/東京.pdf", "/foto \xF0\x9F\x9A\x97.png"}) {
+            answer = QString::fromUtf8(path);
             messages.clear();
             QTest::mouseClick(d->btnSfoglia01, Qt::LeftButton);
-            ASSERT_EQ(messages.size(), 1u) << path.toStdString();
+            ASSERT_EQ(messages.size(), 1u) << path;
             EXPECT_EQ(messages[0].kind, Msg::Kind::Plain);
             EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Attenzione:"))) << messages[0].text.toStdString();
             EXPECT_EQ(d->txtFile01->text(), "/old/a.pdf");
         }
         messages.clear();
-        for (const QString& path : {QString::fromUtf8("/home/officina/Città/preventivo €.pdf"),  // Windows-1252 passes
-                                    tooLong.left(1) + tooLong.mid(2)}) {  // as does a path that fills its room
-            answer = path;
-            QTest::mouseClick(d->btnSfoglia01, Qt::LeftButton);
-            EXPECT_TRUE(messages.empty());
-            EXPECT_EQ(d->txtFile01->text(), answer);
-        }
+        answer = QString::fromUtf8("/home/officina/Città/preventivo €.pdf");  // Windows-1252 passes
+        QTest::mouseClick(d->btnSfoglia01, Qt::LeftButton);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(d->txtFile01->text(), answer);
 
         d->txtDesc01->insert(QString::fromUtf8(" Łódź"));
         EXPECT_EQ(d->txtDesc01->text(), "Contratto");

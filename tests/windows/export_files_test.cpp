@@ -230,6 +230,15 @@ TEST_F(ExportFiles, GridWithoutTheWholeArchiveIsNeverExported)
         });
         ASSERT_EQ(good.count("<tr>"), 201);
         messages.clear();
+        // "Esporta" gives the access error alone and leaves the good export as it was.
+        auto refusedExport = [&](ExportWindow* e) {
+            e->cmdEsportaClick();
+            EXPECT_EQ(readFile(e->setup().fileName), good);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].kind, Msg::Kind::Plain);
+            EXPECT_EQ(messages[0].text, kAccessError);
+            messages.clear();
+        };
 
         // The archive loses cards after the first chunk was read.
         const qint64 keep = 10 * x.layout.size();
@@ -241,13 +250,8 @@ TEST_F(ExportFiles, GridWithoutTheWholeArchiveIsNeverExported)
             for (int r = 0; r < m->rowCount(); ++r)
                 ASSERT_FALSE(m->index(r, 0).data().toString().isEmpty()) << "blank row " << r;
             EXPECT_TRUE(messages.empty());
-            e->cmdEsportaClick();
-            EXPECT_EQ(readFile(e->setup().fileName), good);
+            refusedExport(e);
         });
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].kind, Msg::Kind::Plain);
-        EXPECT_EQ(messages[0].text, kAccessError);
-        messages.clear();
 
         // A folder in place of the archive.
         ASSERT_TRUE(QFile::remove(filePath(x.archive)));
@@ -255,14 +259,9 @@ TEST_F(ExportFiles, GridWithoutTheWholeArchiveIsNeverExported)
         with(x, [&](ExportWindow* e, QAbstractItemModel* m) {
             EXPECT_EQ(m->rowCount(), ExportWindow::kDesignRows);
             EXPECT_TRUE(messages.empty());
-            e->cmdEsportaClick();
-            EXPECT_EQ(readFile(e->setup().fileName), good);
+            refusedExport(e);
         });
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].kind, Msg::Kind::Plain);
-        EXPECT_EQ(messages[0].text, kAccessError);
         EXPECT_TRUE(opened.isEmpty());
-        messages.clear();
         ASSERT_TRUE(QDir().rmdir(filePath(x.archive)));
     }
 }

@@ -1,4 +1,5 @@
 #include "ArticleWindowFixture.h"
+#include "ArticleMessages.h"
 #include "Cards.h"
 #include "PdfRead.h"
 #include "common/archive.h"
@@ -22,20 +23,11 @@
 
 namespace {
 using Msg::Kind;
+using namespace ArticleMessages;
 
 constexpr int kSize = 4802;
-const QString kInserted = QStringLiteral("La scheda corrente \u00E8 stata inserita in archivio.");
 const QString kChanged = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kAccess = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 const QString kRequired = QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario indicare il codice articolo.");
-const QString kCalcola = QStringLiteral(
-    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA prima di premere il "
-    "pulsante Calcola.");
-const QString kScorpora = QStringLiteral(
-    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA inclusa e l'aliquota IVA prima di "
-    "premere il pulsante Scorpora.");
 
 class MagazzinoWindow : public ArticleWindowFixture {
 protected:

@@ -1,6 +1,7 @@
 // A computed or completed number longer than its field is refused by the operation that made
 // it, never stored cut.
 #include "ArticleWindowFixture.h"
+#include "ArticleMessages.h"
 #include "DeadlineWindowFixture.h"
 #include "ModalWindow.h"
 #include "common/ui/Modal.h"
@@ -15,24 +16,15 @@
 
 namespace {
 using Msg::Kind;
+using namespace ArticleMessages;
 using Texts = std::map<QString, QString>;
 
-const QString kAccess = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
-const QString kCalcola = QStringLiteral(
-    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA prima di premere il "
-    "pulsante Calcola.");
-const QString kScorpora = QStringLiteral(
-    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA inclusa e l'aliquota IVA prima di "
-    "premere il pulsante Scorpora.");
 const QString kValore = QStringLiteral(
     "Attenzione: valori non validi.\r\n\r\nInserire correttamente il costo e la giacenza prima di premere il "
     "pulsante Calcola valore.");
 const QString kTotale = QStringLiteral(
     "Attenzione: valori non validi.\r\n\r\nInserire correttamente la giacenza attuale e la quantit\u00E0 da "
     "aggiungere o sottrarre.");
-const QString kInserted = QStringLiteral("La scheda corrente \u00E8 stata inserita in archivio.");
 
 class ArticleNumbers : public ArticleWindowFixture {
 protected:

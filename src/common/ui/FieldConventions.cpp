@@ -520,23 +520,29 @@ void ShowTextStart(QWidget* control)
 }
 
 namespace {
-class TextStartOnExit : public QObject {
+class RealExitFilter : public QObject {
 public:
-    using QObject::QObject;
+    RealExitFilter(QWidget* field, std::function<void()> action) : QObject(field), m_action(std::move(action)) {}
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::FocusOut) {
-            auto* field = static_cast<QWidget*>(o);
-            if (IsRealExit(field, static_cast<QFocusEvent*>(e)->reason())) ShowTextStart(field);
-        }
+        if (e->type() == QEvent::FocusOut && IsRealExit(static_cast<QWidget*>(o), static_cast<QFocusEvent*>(e)->reason()))
+            m_action();
         return false;
     }
+
+private:
+    std::function<void()> m_action;
 };
 }  // namespace
 
+void OnRealExit(QWidget* field, std::function<void()> action)
+{
+    field->installEventFilter(new RealExitFilter(field, std::move(action)));
+}
+
 void ShowTextStartOnExit(QWidget* control)
 {
-    if (editOf(control)) control->installEventFilter(new TextStartOnExit(control));
+    if (editOf(control)) OnRealExit(control, [control] { ShowTextStart(control); });
 }
 
 int WholeTextWidth(const QWidget* control, const QString& sample)

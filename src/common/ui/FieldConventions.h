@@ -80,6 +80,8 @@ QString ArrivingText(const QString& text, unsigned rules, const QStringList& ite
 // goes on to the widget behind it, and it never gives them the focus. Application-wide, for the
 // widgets made before and after; installing it again does nothing.
 void KeepWheelOffUnfocusedInputs();
+// Runs action each time the focus really leaves field (IsRealExit).
+void OnRealExit(QWidget* field, std::function<void()> action);
 // Whether a FocusOut of field is a real exit: the focus went to another control of its window.
 bool IsRealExit(const QWidget* field, Qt::FocusReason reason);
 // "effDitta" for "txtDitta".
