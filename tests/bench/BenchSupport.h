@@ -339,7 +339,13 @@ public:
         if (m_file.write(m_buf) != m_buf.size()) std::abort();
         m_buf.clear();
     }
-    ~FileOut() { flush(); }
+    // The file reaches the disk before any timing starts: a first save's sync would otherwise
+    // write the whole archive.
+    ~FileOut()
+    {
+        flush();
+        if (!m_file.flush() || ::fdatasync(m_file.handle()) != 0) std::abort();
+    }
 
 private:
     QFile m_file;
