@@ -283,10 +283,14 @@ private:
 // A table named table holding every field of the layout as a TEXT column, filled with the
 // records through one prepared insert. The values are stored as the archive stores them (trimmed
 // Windows-1252 bytes), so both sides read and compare the same bytes and a character is a byte
-// on both (sqlite3's printf widths count bytes).
+// on both (sqlite3's printf widths count bytes). Bulk: one transaction, no journal, no sync, for
+// filling; Durable: each insert its own transaction, synced as FULL in WAL mode (one sync of the
+// log per insert: the cheapest setting that keeps every insert through a power cut).
 class TableWriter {
 public:
-    TableWriter(Sqlite& db, const char* table, const RecordLayout& layout) : m_db(db), m_layout(layout)
+    enum Mode { Bulk, Durable };
+    TableWriter(Sqlite& db, const char* table, const RecordLayout& layout, Mode mode = Bulk)
+        : m_db(db), m_layout(layout), m_mode(mode)
     {
         std::string create = std::string("CREATE TABLE ") + table + "(";
         std::string insert = std::string("INSERT INTO ") + table + " VALUES(";
@@ -294,9 +298,10 @@ public:
             create += std::string(f ? ", " : "") + layout.fieldName(f) + " TEXT";
             insert += f ? ",?" : "?";
         }
-        m_db.exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;");
+        m_db.exec(mode == Bulk ? "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"
+                               : "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
         m_db.exec(create + ");");
-        m_db.exec("BEGIN;");
+        if (mode == Bulk) m_db.exec("BEGIN;");
         m_insert = m_db.prepare(insert + ");");
     }
     void add(const CardRecord& r)
@@ -313,12 +318,13 @@ public:
     {
         sqlite3_finalize(m_insert);
         m_insert = nullptr;
-        m_db.exec("COMMIT;");
+        if (m_mode == Bulk) m_db.exec("COMMIT;");
     }
 
 private:
     Sqlite& m_db;
     const RecordLayout& m_layout;
+    Mode m_mode;
     sqlite3_stmt* m_insert = nullptr;
 };
 

@@ -201,8 +201,7 @@ void BM_SearchScanLinear(benchmark::State& state)
 }
 
 // (g) A new card saved by the card window, from the click to its message, against sqlite3
-// inserting the same fields as one row in its own transaction, synced as FULL in WAL mode (one
-// sync of the log per insert: the cheapest setting that keeps every insert through a power cut).
+// inserting the same fields as one row in its own durable transaction.
 void BM_SaveVersusSqlite(benchmark::State& state)
 {
     TfrmFornitori& w = window();
@@ -211,23 +210,8 @@ void BM_SaveVersusSqlite(benchmark::State& state)
     const CardRecord card = fullCard(1);
     const RecordLayout& l = FornitoreLayout();
     Sqlite db(dir.path() + QStringLiteral("/fornitori.db"));
-    db.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
-    std::string create = "CREATE TABLE fornitori(", insert = "INSERT INTO fornitori VALUES(";
-    for (int f = 0; f < l.fieldCount(); ++f) {
-        create += std::string(f ? ", " : "") + l.fieldName(f) + " TEXT";
-        insert += f ? ",?" : "?";
-    }
-    db.exec(create + ");");
-    sqlite3_stmt* s = db.prepare(insert + ");");
-    const auto peer = [&] {
-        const char* d = card.bytes().constData();
-        for (int f = 0; f < l.fieldCount(); ++f) {
-            const int len = std::min<int>(static_cast<unsigned char>(d[l.offset(f)]), l.capacity(f));
-            sqlite3_bind_text(s, f + 1, d + l.offset(f) + 1, len, SQLITE_STATIC);
-        }
-        if (sqlite3_step(s) != SQLITE_DONE) db.fail("insert");
-        sqlite3_reset(s);
-    };
+    TableWriter table(db, "fornitori", l, TableWriter::Durable);
+    const auto peer = [&] { table.add(card); };
     w.cmdNuovoClick();
     for (int f = 0; f < l.fieldCount(); ++f)
         if (auto* e = w.findChild<QLineEdit*>(QStringLiteral("txt") + QLatin1String(l.fieldName(f)))) e->setText(card.value(f));
@@ -242,7 +226,7 @@ void BM_SaveVersusSqlite(benchmark::State& state)
         w.lblPosizione->clear();
         state.SetIterationTime(c.run([&] { w.cmdSalvaClick(); }, peer));
     }
-    sqlite3_finalize(s);
+    table.finish();
     Msg::setHandler([](Msg::Kind, const QString&) { return true; });
     if (saved != int(state.iterations())) state.SkipWithError("a save failed");
     c.report(state, "(g) card save vs sqlite3 insert (synchronous=FULL, WAL)", "reported", false);
