@@ -66,14 +66,8 @@ public:
         char* p = room(kEntityBytes * (e - b));
         for (qsizetype i = b; i < e; ++i) {
             const char16_t u = d[i].unicode();
-            if (u < 0x80) {
-                if (kMarkup[u]) {
-                    p = entity(p, char(u));
-                    continue;
-                }
-                *p++ = char(u);
-            } else if (u >= 0xA0 && u <= 0xFF) {
-                *p++ = char(u);
+            if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+                p = byte(p, char(u));
             } else {
                 // A surrogate pair is one character the code page cannot hold.
                 if (QChar::isHighSurrogate(u) && i + 1 < e && d[i + 1].isLowSurrogate()) ++i;

@@ -47,11 +47,6 @@ QString choose(const char* what)
            QString::fromUtf8(what) + QStringLiteral(" dal menu a cascata.");
 }
 
-bool listed(const QComboBox* c, const QString& text)
-{
-    return c->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0;
-}
-
 QStringList numbers(int from, int to)
 {
     QStringList l;
@@ -244,16 +239,11 @@ TfrmScadenzario::TfrmScadenzario(QWidget* parent) : StandingWindow(parent)
     };
     m_frame = new CardFrame(panContainer, std::move(f));
     m_card = m_frame->card();
-    lblPosizione = m_frame->lblPosizione;
-    panInfo = m_frame->panInfo;
-    for (auto [field, name] : std::initializer_list<std::pair<PictureCommand**, const char*>>{
-             {&cmdNuovo, "cmdNuovo"}, {&cmdDuplica, "cmdDuplica"}, {&cmdImporta, "cmdImporta"},
-             {&cmdSalva, "cmdSalva"}, {&cmdTrova, "cmdTrova"}, {&cmdStampa, "cmdStampa"},
-             {&cmdEsporta, "cmdEsporta"}, {&cmdDaConfermare, "cmdDaConfermare"},
-             {&cmdDaEffettuare, "cmdDaEffettuare"}, {&cmdEffettuate, "cmdEffettuate"}, {&cmdGuida, "cmdGuida"},
-             {&cmdEsci, "cmdEsci"}, {&cmdPrimo, "cmdPrimo"}, {&cmdIndietro, "cmdIndietro"},
-             {&cmdAvanti, "cmdAvanti"}, {&cmdUltimo, "cmdUltimo"}})
-        *field = m_frame->command(name);
+    m_frame->takeControls(*this, {{&cmdNuovo, "cmdNuovo"}, {&cmdDuplica, "cmdDuplica"}, {&cmdImporta, "cmdImporta"},
+                                  {&cmdSalva, "cmdSalva"}, {&cmdTrova, "cmdTrova"}, {&cmdStampa, "cmdStampa"},
+                                  {&cmdEsporta, "cmdEsporta"}, {&cmdDaConfermare, "cmdDaConfermare"},
+                                  {&cmdDaEffettuare, "cmdDaEffettuare"}, {&cmdEffettuate, "cmdEffettuate"},
+                                  {&cmdGuida, "cmdGuida"}, {&cmdEsci, "cmdEsci"}});
     RegisterCard(QStringLiteral("Scadenzario"), m_card);
     connect(btnCodFisc, &QPushButton::clicked, this, &TfrmScadenzario::btnCodFiscClick);
 }
@@ -261,12 +251,6 @@ TfrmScadenzario::TfrmScadenzario(QWidget* parent) : StandingWindow(parent)
 void TfrmScadenzario::buildCardControls()
 {
     QWidget* p = panContainer;
-    auto hidden = [p](const char* name, const QString& design) {
-        auto* l = make<QLabel>(p, name, design);
-        l->setTextFormat(Qt::PlainText);
-        l->hide();
-        return l;
-    };
     txtGiorno = CardCombo(p, "txtGiorno", numbers(1, 31));
     txtMese = CardCombo(p, "txtMese", Scadenze::MonthItems());
     lblAnno = make<QLabel>(p, "lblAnno", QStringLiteral("ANNO"));
@@ -274,11 +258,11 @@ void TfrmScadenzario::buildCardControls()
     QFont yearFont(QStringLiteral("Verdana"), 20);
     yearFont.setBold(true);
     lblAnno->setFont(yearFont);
-    lblData = hidden("lblData", QString());
+    lblData = HiddenLabel(p, "lblData");
     txtOreApp = CardCombo(p, "txtOreApp", numbers(0, 23));
     txtMinutiApp = CardCombo(p, "txtMinutiApp", numbers(0, 59));
     setTime00();
-    lblOra = hidden("lblOra", QString());
+    lblOra = HiddenLabel(p, "lblOra");
     txtAvviso = CardEdit(p, "txtAvviso");
     txtAvviso->setAlignment(Qt::AlignCenter);
     txtConducente = CardEdit(p, "txtConducente");
@@ -300,7 +284,7 @@ void TfrmScadenzario::buildCardControls()
     chkDaConfermare = CardCheckBox(p, "chkDaConfermare", QStringLiteral("Appuntamento da confermare"));
     chkEffettuata = CardCheckBox(p, "chkEffettuata", QStringLiteral("Manutenzione effettuata"));
     btnCodFisc = CheckButton(p, "btnCodFisc", QStringLiteral("?"));
-    lblFile = hidden("lblFile", QStringLiteral("FilePath"));
+    lblFile = HiddenLabel(p, "lblFile", QStringLiteral("FilePath"));
 }
 
 void TfrmScadenzario::setTime00()
@@ -329,8 +313,8 @@ bool TfrmScadenzario::checkCard()
         {ore.size() < 2, txtOreApp, need("l'ora dell'appuntamento usando due cifre")},
         {minuti.size() < 2, txtMinutiApp, need("i minuti dell'ora dell'appuntamento usando due cifre")},
         // Hour, minutes and notice hold what their lists and filters allow, however it came in.
-        {!listed(txtOreApp, ore), txtOreApp, choose("l'ora dell'appuntamento")},
-        {!listed(txtMinutiApp, minuti), txtMinutiApp, choose("i minuti dell'ora dell'appuntamento")},
+        {!IsListedText(txtOreApp, ore), txtOreApp, choose("l'ora dell'appuntamento")},
+        {!IsListedText(txtMinutiApp, minuti), txtMinutiApp, choose("i minuti dell'ora dell'appuntamento")},
         {Trim(txtAvviso->text()).isEmpty(), txtAvviso, need("i giorni di preavviso")},
         {!IsStrANumber(Trim(txtAvviso->text())), txtAvviso, need("i giorni di preavviso usando soltanto cifre")},
         {Trim(txtVeicolo->text()).isEmpty(), txtVeicolo, need("il tipo di veicolo")},

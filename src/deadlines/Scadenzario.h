@@ -1,6 +1,7 @@
 #pragma once
 #include "common/archive.h"
 #include "common/record.h"
+#include "common/ui/CardFrame.h"
 #include "common/ui/StandingWindow.h"
 
 class CardFrame;
@@ -19,7 +20,7 @@ class SoundPlayer;
 // the calendar of the daily and monthly lists, the imminent-deadline alarm) and a card panel
 // for one card of the year opened there. The deadline search, lists and exports read lblFile
 // and the calendar and write the chosen card into the controls.
-class TfrmScadenzario : public StandingWindow {
+class TfrmScadenzario : public StandingWindow, public CardFrameControls {
     Q_OBJECT
 public:
     explicit TfrmScadenzario(QWidget* parent = nullptr);
@@ -73,10 +74,9 @@ public:
     QCheckBox* chkDaConfermare;
     QCheckBox* chkEffettuata;
     QLabel* lblFile;
-    QLabel* lblPosizione;
-    QLabel* panInfo;
 
-    // Command column, top to bottom, then the arrows and the fiscal-code button.
+    // Command column, top to bottom (the arrows come with the frame's controls), then the
+    // fiscal-code button.
     PictureCommand* cmdNuovo;
     PictureCommand* cmdDuplica;
     PictureCommand* cmdImporta;
@@ -89,10 +89,6 @@ public:
     PictureCommand* cmdEffettuate;
     PictureCommand* cmdGuida;
     PictureCommand* cmdEsci;
-    PictureCommand* cmdPrimo;
-    PictureCommand* cmdIndietro;
-    PictureCommand* cmdAvanti;
-    PictureCommand* cmdUltimo;
     QPushButton* btnCodFisc;
 
 public slots:

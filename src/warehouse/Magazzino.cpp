@@ -216,11 +216,8 @@ void TfrmMagazzino::buildControls()
 
     for (auto [label, name] : std::initializer_list<std::pair<QLabel**, const char*>>{
              {&memConsumo, "memConsumo"}, {&memAderenza, "memAderenza"}, {&memRumore, "memRumore"},
-             {&memOnde, "memOnde"}, {&lblCartella, "lblCartella"}, {&lblCartellaDesc, "lblCartellaDesc"}}) {
-        *label = make<QLabel>(this, name);
-        (*label)->setTextFormat(Qt::PlainText);
-        (*label)->hide();
-    }
+             {&memOnde, "memOnde"}, {&lblCartella, "lblCartella"}, {&lblCartellaDesc, "lblCartellaDesc"}})
+        *label = HiddenLabel(this, name);
 
     impFornitore = new PictureCommand(MakePicture(QStringLiteral("F"), QSize(30, 30), QColor(0x2E, 0x7D, 0x32)),
                                       QString(), nullptr, this);

@@ -138,9 +138,7 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* parent) : QDialog(parent)
     SetGradientBackground(this, Qt::white, QColor(0xBF, 0xD8, 0xEF));
 
     auto* v = new QVBoxLayout(this);
-    imgLogo = make<QLabel>(this, "imgLogo");
-    imgLogo->setPixmap(ShellPictures::titleStrip(QStringLiteral("Inventario Merce"), ListWindow::kBannerSize));
-    imgLogo->setFixedSize(ListWindow::kBannerSize);
+    imgLogo = MakeTitleBanner(this, QStringLiteral("Inventario Merce"));
     v->addWidget(imgLogo, 0, Qt::AlignHCenter);
     auto* head = new QHBoxLayout;
     lblTipologia = make<QLabel>(this, "lblTipologia", QStringLiteral("Tipologia selezionata:"));

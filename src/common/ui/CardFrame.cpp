@@ -96,6 +96,14 @@ const QStringList& ProvinceCodes()
     return codes;
 }
 
+QLabel* HiddenLabel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = make<QLabel>(parent, name, text);
+    l->setTextFormat(Qt::PlainText);
+    l->hide();
+    return l;
+}
+
 QLineEdit* CardEdit(QWidget* parent, const char* name)
 {
     auto* e = make<QLineEdit>(parent, name);
@@ -146,9 +154,7 @@ CardFrame::CardFrame(QWidget* panel, CardFrameSetup setup) : QObject(panel), m_s
         QLabel** labels[] = {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03};
         for (int i = 0; i < 6; ++i) {
             const QByteArray name = QByteArray("lbl") + kAttachmentFields[i];
-            QLabel* l = make<QLabel>(panel, name.constData());
-            l->setTextFormat(Qt::PlainText);
-            l->hide();
+            QLabel* l = HiddenLabel(panel, name.constData());
             *labels[i] = l;
             s.bindings.push_back({kAttachmentFields[i], l});
             s.duplicateClears.push_back(l);

@@ -168,6 +168,8 @@ QComboBox* CardCombo(QWidget* parent, const char* name, const QStringList& items
 // An editable combo of the 112 province codes; any two characters can be typed as well.
 QComboBox* ProvinceCombo(QWidget* parent, const char* name);
 QCheckBox* CardCheckBox(QWidget* parent, const char* name, const QString& caption);
+// A hidden label that holds a value of the card as plain text.
+QLabel* HiddenLabel(QWidget* parent, const char* name, const QString& text = QString());
 // A small square button with a picture of our own (the checks, the e-mail).
 QPushButton* CheckButton(QWidget* parent, const char* name, const QString& glyph);
 // The province codes in their list order.

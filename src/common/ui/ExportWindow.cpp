@@ -112,11 +112,7 @@ ExportWindow::ExportWindow(ExportSetup setup, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 8, 8, 8);
     if (m_setup.banner) {
-        auto* imgLogo = make<QLabel>(this, "imgLogo");
-        const QSize size(817, 53);
-        imgLogo->setPixmap(ShellPictures::titleStrip(m_setup.caption.trimmed(), size));
-        imgLogo->setFixedSize(size);
-        outer->addWidget(imgLogo, 0, Qt::AlignHCenter);
+        outer->addWidget(MakeTitleBanner(this, m_setup.caption.trimmed()), 0, Qt::AlignHCenter);
     }
     outer->addWidget(panel);
 

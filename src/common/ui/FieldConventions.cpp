@@ -577,8 +577,12 @@ void AddComboItems(QComboBox* combo, const QStringList& items)
     if (combo->isEditable()) combo->setEditText(text);
 }
 
+bool IsListedText(const QComboBox* combo, const QString& text)
+{
+    return combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0;
+}
+
 void KeepOnlyListedText(QComboBox* combo)
 {
-    const QString t = Trim(combo->currentText());
-    if (combo->findText(t, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0) combo->setEditText(QString());
+    if (!IsListedText(combo, Trim(combo->currentText()))) combo->setEditText(QString());
 }

@@ -112,5 +112,7 @@ int WholeTextWidth(const QWidget* control, const QString& sample);
 void ClearComboSelection(QComboBox* combo);
 // Adds the items, keeping the combo's text and selection as they were.
 void AddComboItems(QComboBox* combo, const QStringList& items);
+// Whether text is exactly one of the combo's items.
+bool IsListedText(const QComboBox* combo, const QString& text);
 // The pick rule: a text that is not exactly one of the items (after trimming) is emptied.
 void KeepOnlyListedText(QComboBox* combo);

@@ -80,9 +80,7 @@ ListWindow::ListWindow(const ListWindowSetup& setup, QWidget* parent) : QDialog(
 
     auto* main = new QVBoxLayout(this);
     if (!setup.banner.isEmpty()) {
-        imgLogo = make<QLabel>(this, "imgLogo");
-        imgLogo->setPixmap(ShellPictures::titleStrip(setup.banner, kBannerSize));
-        imgLogo->setFixedSize(kBannerSize);
+        imgLogo = MakeTitleBanner(this, setup.banner);
         main->addWidget(imgLogo, 0, Qt::AlignHCenter);
     }
     if (!setup.criteria.empty()) {

@@ -74,7 +74,6 @@ public:
     QLabel* lblMemory = nullptr;
     // Windows with a banner only.
     QLabel* imgLogo = nullptr;
-    static constexpr QSize kBannerSize{817, 53};
     // Every window.
     QWidget* panContainer = nullptr;
     LineList* lstRecords = nullptr;

@@ -1,5 +1,6 @@
 #include "common/ui/Pictures.h"
 #include "common/ui/Widgets.h"
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -521,3 +522,11 @@ QPixmap titleStrip(const QString& title, QSize size)
 }
 
 }  // namespace ShellPictures
+
+QLabel* MakeTitleBanner(QWidget* parent, const QString& title)
+{
+    auto* banner = make<QLabel>(parent, "imgLogo");
+    banner->setPixmap(ShellPictures::titleStrip(title, kTitleBannerSize));
+    banner->setFixedSize(kTitleBannerSize);
+    return banner;
+}

@@ -3,6 +3,9 @@
 #include <QSize>
 #include <QString>
 
+class QLabel;
+class QWidget;
+
 // The program's own pictures (start screen, login, help), drawn in code.
 namespace ShellPictures {
 enum class Tile { Automezzi, Clienti, Fornitori, Magazzino, Inventario, Scadenzario };
@@ -25,3 +28,7 @@ QPixmap makerBanner(QSize size);
 // The title strip of a list or export window: the program's logo and the window's title.
 QPixmap titleStrip(const QString& title, QSize size);
 }  // namespace ShellPictures
+
+// The banner imgLogo of a list, inventory or export window: its title strip, 817 by 53.
+inline constexpr QSize kTitleBannerSize{817, 53};
+QLabel* MakeTitleBanner(QWidget* parent, const QString& title);
