@@ -1,4 +1,5 @@
 #include "common/memory.h"
+#include "common/process.h"
 #include "shell/Start.h"
 #include <QApplication>
 #include <QLibraryInfo>
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
         std::fputs(kNeedsDesktop, stderr);
         return 1;
     }
+    SetUpProcess();
     KeepFreedMemory();
     const QtMessageHandler previous = qInstallMessageHandler(QuitWithoutDesktop);
     QApplication app(argc, argv);

@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QSettings>
 #include <QPointer>
-#include <csignal>
 #include <vector>
 
 namespace {
@@ -53,10 +52,6 @@ void setEndProgramHandler(std::function<void()> h) { endHandler() = std::move(h)
 
 void RegisterWindows()
 {
-    // A write past a file-size limit fails (EFBIG) like one on a full disk, with the same
-    // messages, instead of ending the program and losing the card on screen.
-    std::signal(SIGXFSZ, SIG_IGN);
-
     RegisterAttachmentDialog();
     RegisterSupplierWindows();
     RegisterWarehouseWindows();

@@ -6,8 +6,7 @@
 void createWindows();
 
 // Each subsystem's registrations: its standing card windows under their caller modes and the
-// searches that other subsystems open; also makes a write past a file-size limit fail instead
-// of ending the program. createWindows() calls it; tests call it once at start.
+// searches that other subsystems open. createWindows() calls it; tests call it once at start.
 void RegisterWindows();
 
 // Ends the run (the event loop returns). Test seam: the handler, when set, is called instead.

@@ -2,6 +2,8 @@
 // platform has no window manager, so it cannot show what happens to the activation and the
 // focus when windows come and go. Without Xvfb, openbox or xdotool the tests skip.
 #include "Desktop.h"
+#include "common/process.h"
+#include "common/ui/FieldConventions.h"
 #include "shell/Start.h"
 #include <QApplication>
 #include <QStandardPaths>
@@ -114,6 +116,7 @@ const QString& DesktopMissing() { return gMissing; }
 
 int main(int argc, char** argv)
 {
+    SetUpProcess();
     ::testing::InitGoogleTest(&argc, argv);
     std::unique_ptr<Helper> server, manager;
     const QString missing = MissingTools();
@@ -144,7 +147,8 @@ int main(int argc, char** argv)
     int result = 0;
     {
         QApplication app(argc, argv);  // gone before its display is
-        RegisterWindows();
+        KeepWheelOffUnfocusedInputs();
+    RegisterWindows();
         result = RUN_ALL_TESTS();
     }
     return result;

@@ -1,3 +1,5 @@
+#include "common/process.h"
+#include "common/ui/FieldConventions.h"
 #include "shell/Start.h"
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -14,13 +16,16 @@ void FailOnUnregisteredHelp(QtMsgType type, const QMessageLogContext& context, c
 }
 }  // namespace
 
-// Every test binary runs with a QApplication, offscreen unless told otherwise.
+// Every test binary starts its process as the program does and runs with a QApplication,
+// offscreen unless told otherwise.
 int main(int argc, char** argv)
 {
+    SetUpProcess();
     gDefaultHandler = qInstallMessageHandler(FailOnUnregisteredHelp);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    KeepWheelOffUnfocusedInputs();
     RegisterWindows();
     return RUN_ALL_TESTS();
 }

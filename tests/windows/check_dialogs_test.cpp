@@ -225,6 +225,7 @@ TEST_F(CheckDialogs, TypingStopsAtTheLimitButTheOpenersTextIsKept)
 
         const QString longer(c.limit + 1, QLatin1Char('2'));
         f->setText(longer);
+        QTest::keyClick(f, Qt::Key_End);  // the program's text comes selected
         QTest::keyClicks(f, QStringLiteral("3"));
         EXPECT_EQ(f->text(), longer) << FieldName(c.which);
         QTest::keyClick(f, Qt::Key_Backspace);

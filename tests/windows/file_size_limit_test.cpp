@@ -1,10 +1,12 @@
 // Under a file-size limit (ulimit -f) a write past it fails like one on a full disk: the program
 // started as usual shows its message and goes on. Each case runs in a child process of its own
-// that starts the program's windows with the default action of SIGXFSZ (which ends the process)
-// and must end with status 0, having checked what it saw.
+// that starts from the default action of SIGXFSZ (which ends the process), sets its process up
+// and starts the program's windows as the program does, and must end with status 0, having
+// checked what it saw. A program the opener starts gets the default action back.
 #include "Cards.h"
 #include "TestSupport.h"
 #include "common/archive.h"
+#include "common/process.h"
 #include "common/ui/ExportWindow.h"
 #include "common/ui/Modal.h"
 #include "shell/Avvio.h"
@@ -13,7 +15,12 @@
 #include "shell/Start.h"
 #include "suppliers/ExpFornitori.h"
 #include "suppliers/Fornitori.h"
+#include "common/ui/OpenURL.h"
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 #include <csignal>
@@ -37,6 +44,7 @@ protected:
     [[noreturn]] void runLimited(rlim_t bytes, const std::function<QStringList()>& act)
     {
         std::signal(SIGXFSZ, SIG_DFL);
+        SetUpProcess();
         createWindows();
         rlimit before{};
         ::getrlimit(RLIMIT_FSIZE, &before);
@@ -125,4 +133,38 @@ TEST_F(FileSizeLimit, PasswordChangeGivesItsErrorAndTheOldPasswordStillOpens)
             });
         },
         testing::ExitedWithCode(0), "esito: ok");
+}
+
+// The opener's program runs with the signal's default action: a caught signal is reset when a
+// program is executed, an ignored one would stay ignored in it and in everything it starts.
+TEST(FileSizeLimitSignal, AProgramTheOpenerStartsHasTheSignalsDefaultAction)
+{
+    struct sigaction now {};
+    ASSERT_EQ(sigaction(SIGXFSZ, nullptr, &now), 0);
+    ASSERT_NE(now.sa_handler, SIG_IGN);
+    ASSERT_NE(now.sa_handler, SIG_DFL);  // caught here, as the program's process set-up left it
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString report = dir.filePath(QStringLiteral("stato"));
+    QFile opener(dir.filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\ngrep '^SigIgn' /proc/$$/status > '" + QFile::encodeName(report) + ".tmp' && mv '" +
+                 QFile::encodeName(report) + ".tmp' '" + QFile::encodeName(report) + "'\n");
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.path()) + ':' + path);
+    TMisc::setOpenHandler(nullptr);
+    TMisc::Open(QStringLiteral("\"/tmp/scheda.pdf\""));
+    qputenv("PATH", path);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(report); }, 20000));
+
+    QFile status(report);
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    const QByteArray line = status.readAll().trimmed();  // "SigIgn:\t0000000000000000"
+    bool ok = false;
+    const qulonglong ignored = line.mid(line.indexOf(':') + 1).trimmed().toULongLong(&ok, 16);
+    ASSERT_TRUE(ok) << line.constData();
+    EXPECT_EQ(ignored & (1ull << (SIGXFSZ - 1)), 0u) << line.constData();
 }

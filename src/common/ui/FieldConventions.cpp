@@ -40,13 +40,71 @@ void rewrite(QWidget* field, bool trim, bool upper)
     e->setCursorPosition(qMin(cursor, int(t.size())));
 }
 
-// Refuses an edit that leaves a character the code page cannot hold. A text that came in some
-// other way stays editable: the line edit undoes only edits that turn a valid text invalid.
-class StorableTextValidator : public QValidator {
+// Whether text keeps a number field's rule: digits only (Digits); digits and at most one ","
+// (Money). Any text keeps the rule of a field without one.
+bool HoldsNumberRule(const QString& text, unsigned rules)
+{
+    if (!(rules & (FieldRule::Digits | FieldRule::Money))) return true;
+    int commas = 0;
+    for (QChar c : text) {
+        if (c >= u'0' && c <= u'9') continue;
+        if (c == u',' && (rules & FieldRule::Money) && ++commas == 1) continue;
+        return false;
+    }
+    return true;
+}
+
+// Refuses an edit that leaves a character the code page cannot hold, or that breaks the field's
+// number rule. A text that came in some other way (a card loaded from the archive) stays
+// editable: the line edit undoes only edits that turn a valid text invalid.
+class FieldTextValidator : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString& text, int&) const override { return FitsCp1252(text) ? Acceptable : Invalid; }
+    State validate(QString& text, int&) const override
+    {
+        return FitsCp1252(text) && HoldsNumberRule(text, m_rules) ? Acceptable : Invalid;
+    }
+    void setNumberRule(unsigned rules) { m_rules = rules & (FieldRule::Digits | FieldRule::Money); }
+
+private:
+    unsigned m_rules = FieldRule::None;
 };
+
+FieldTextValidator* textValidator(QLineEdit* e)
+{
+    if (auto* v = dynamic_cast<FieldTextValidator*>(const_cast<QValidator*>(e->validator()))) return v;
+    auto* v = new FieldTextValidator(e);
+    e->setValidator(v);
+    return v;
+}
+
+// The text the edit would hold with piece in place of its selection, or inserted at the cursor.
+QString TextAfterInsert(const QLineEdit* e, const QString& piece)
+{
+    QString t = e->text();
+    if (e->hasSelectedText()) {
+        const int start = e->selectionStart();
+        return t.replace(start, e->selectedText().size(), piece);
+    }
+    return t.insert(e->cursorPosition(), piece);
+}
+
+// The numeric keypad's decimal key, whichever character the keyboard layout gives it.
+bool IsKeypadDecimal(const QKeyEvent* k)
+{
+    if (!(k->modifiers() & Qt::KeypadModifier)) return false;
+    return k->key() == Qt::Key_Period || k->key() == Qt::Key_Comma || k->text() == QLatin1String(".") ||
+           k->text() == QLatin1String(",");
+}
+
+// A key that types one character.
+bool TypesCharacter(const QKeyEvent* k)
+{
+    const QString t = k->text();
+    if (t.size() != 1 || (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) return false;
+    const QChar c = t[0];
+    return c.isPrint();
+}
 
 bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -65,7 +123,9 @@ bool InsertsNothing(const QKeyEvent* k)
     case Qt::Key_Meta:
         return true;
     default:
-        return k->matches(QKeySequence::SelectAll) || k->matches(QKeySequence::Copy);
+        // Undo and redo bring back only texts the field held.
+        return k->matches(QKeySequence::SelectAll) || k->matches(QKeySequence::Copy) ||
+               k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo);
     }
 }
 
@@ -177,22 +237,40 @@ private:
 }
 
 namespace {
-// The entry guard of one field; see GuardFieldEntry. Installed on the field and, for a combo,
-// on its line edit too: a combo hands its keys, input-method events and context menu to the edit
-// directly, past the edit's filters, while mouse and drop events reach the edit itself.
-class EntryGuard : public QObject {
+// Whether a piece of text arriving whole passes a field's rule, trimmed: the trimmed piece, or a
+// null string when it is refused. room is how many characters the field can still take.
+QString ArrivingText(const QString& text, unsigned rules, const QStringList& items, int room)
+{
+    const QString piece = Trim(text);
+    if (piece.isEmpty() || piece.size() > room) return QString();
+    bool ok = true;
+    if (rules & FieldRule::PickOnly) {
+        ok = items.contains(piece);
+    } else if (rules & (FieldRule::Digits | FieldRule::Money)) {
+        ok = HoldsNumberRule(piece, rules) && piece != QLatin1String(",");
+    }
+    return ok ? piece : QString();
+}
+
+// See SelectTextOnFocus.
+class FocusSelection : public QObject {
 public:
-    EntryGuard(QWidget* field, QLineEdit* edit, unsigned rules, bool judgeArrivals = true)
-        : QObject(field), m_field(field), m_edit(edit), m_rules(rules),
-          m_selectOnFocus((rules & (FieldRule::Digits | FieldRule::Money)) && field == edit),
-          m_judgeArrivals(judgeArrivals)
+    explicit FocusSelection(QLineEdit* edit) : QObject(edit), m_edit(edit)
     {
+        // A text the program puts in (a card loaded, a new or duplicated card, a pick) while the
+        // field has its window's focus is selected as if the focus had just come; the user's own
+        // edits signal textEdited first.
+        connect(edit, &QLineEdit::textEdited, this, [this] { m_userEdit = true; });
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            const bool user = m_userEdit;
+            m_userEdit = false;
+            if (!user && m_edit->window()->focusWidget() == m_edit) selectWhole();
+        });
     }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o != m_field && o != m_edit) return false;
-        if (!m_judgeArrivals && !isFocusOrMouse(e->type())) return false;
+        if (o != m_edit) return false;
         switch (e->type()) {
         case QEvent::FocusIn:
             focusIn(static_cast<QFocusEvent*>(e)->reason());
@@ -204,43 +282,81 @@ public:
             m_clickSelects = false;
             m_heldButton = Qt::NoButton;
             break;
-        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonPress: {
             // The click that gave the focus keeps the selection that the focus made: the edit
             // sees neither its press, which would put the cursor where it landed, nor the moves
             // and release that would select part of the text or copy it to the X11 selection.
-            if (o == m_edit && m_clickSelects) {
-                m_clickSelects = false;
-                const Qt::MouseButton b = static_cast<QMouseEvent*>(e)->button();
-                if (b == Qt::LeftButton || b == Qt::MiddleButton) {
-                    m_heldButton = b;
-                    return true;
-                }
-            }
-            break;
+            m_heldButton = Qt::NoButton;
+            if (!m_clickSelects) break;
+            m_clickSelects = false;
+            const Qt::MouseButton b = static_cast<QMouseEvent*>(e)->button();
+            if (b != Qt::LeftButton && b != Qt::MiddleButton) break;
+            m_heldButton = b;
+            return true;
+        }
         case QEvent::MouseMove:
-            return o == m_edit && m_heldButton != Qt::NoButton &&
-                   (static_cast<QMouseEvent*>(e)->buttons() & m_heldButton);
+            return m_heldButton != Qt::NoButton && (static_cast<QMouseEvent*>(e)->buttons() & m_heldButton);
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(e)->button() != m_heldButton || m_heldButton == Qt::NoButton) break;
+            m_heldButton = Qt::NoButton;
+            return true;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void focusIn(Qt::FocusReason reason)
+    {
+        const bool kept = m_keptFocus;
+        m_keptFocus = false;
+        if (reason == Qt::PopupFocusReason) return;
+        if (reason == Qt::ActiveWindowFocusReason && kept) return;
+        selectWhole();
+        m_clickSelects = reason == Qt::MouseFocusReason;
+    }
+
+    // The whole text, with the cursor at its start so that its beginning shows.
+    void selectWhole()
+    {
+        const int size = int(m_edit->text().size());
+        if (m_edit->selectedText().size() != size || m_edit->cursorPosition() != 0) m_edit->setSelection(size, -size);
+    }
+
+    QLineEdit* m_edit;
+    bool m_keptFocus = false;
+    bool m_userEdit = false;
+    bool m_clickSelects = false;
+    Qt::MouseButton m_heldButton = Qt::NoButton;  // of the focusing click, while it is down
+};
+
+// The entry guard of one field; see GuardFieldEntry. Installed on the field and, for a combo,
+// on its line edit too: a combo hands its keys, input-method events and context menu to the edit
+// directly, past the edit's filters, while mouse and drop events reach the edit itself.
+class EntryGuard : public QObject {
+public:
+    EntryGuard(QWidget* field, QLineEdit* edit, unsigned rules) : QObject(field), m_field(field), m_edit(edit), m_rules(rules)
+    {
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != m_field && o != m_edit) return false;
+        switch (e->type()) {
         case QEvent::MouseButtonRelease: {
+            // The middle button pastes the X11 selection where the press put the cursor, or over
+            // the whole text that the focusing press selected.
             auto* m = static_cast<QMouseEvent*>(e);
-            if (o != m_edit) break;
-            const bool held = m->button() == m_heldButton;
-            if (held) m_heldButton = Qt::NoButton;
-            // The middle button pastes the X11 selection where the press put the cursor, or
-            // over the whole text that the focusing press selected.
-            if (m_judgeArrivals && m->button() == Qt::MiddleButton && !m_edit->isReadOnly() &&
+            if (o == m_edit && m->button() == Qt::MiddleButton && !m_edit->isReadOnly() &&
                 QGuiApplication::clipboard()->supportsSelection()) {
                 paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
                 return true;
             }
-            if (held) return true;
             break;
         }
         case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) {
-                if (!m_edit->isReadOnly()) paste(QGuiApplication::clipboard()->text());
-                return true;
-            }
-            break;
+            return keyPress(static_cast<QKeyEvent*>(e));
         case QEvent::ContextMenu:
             contextMenu(static_cast<QContextMenuEvent*>(e));
             return true;
@@ -257,23 +373,24 @@ public:
     }
 
 private:
-    static bool isFocusOrMouse(QEvent::Type t)
-    {
-        return t == QEvent::FocusIn || t == QEvent::FocusOut || t == QEvent::MouseButtonPress ||
-               t == QEvent::MouseMove || t == QEvent::MouseButtonRelease;
-    }
     bool pick() const { return m_rules & FieldRule::PickOnly; }
+    bool number() const { return m_rules & (FieldRule::Digits | FieldRule::Money); }
 
-    void focusIn(Qt::FocusReason reason)
+    // Paste by its keys; in a number field, a typed character that would break the rule and the
+    // keypad's decimal key, which types "," in a money field.
+    bool keyPress(QKeyEvent* k)
     {
-        const bool kept = m_keptFocus;
-        m_keptFocus = false;
-        if (!m_selectOnFocus || reason == Qt::PopupFocusReason) return;
-        if (reason == Qt::ActiveWindowFocusReason && kept) return;
-        // The whole text, with the cursor at its start so that its beginning shows.
-        const int size = int(m_edit->text().size());
-        if (m_edit->selectedText().size() != size) m_edit->setSelection(size, -size);
-        m_clickSelects = reason == Qt::MouseFocusReason;
+        if (k->matches(QKeySequence::Paste)) {
+            if (!m_edit->isReadOnly()) paste(QGuiApplication::clipboard()->text());
+            return true;
+        }
+        if (!number() || m_edit->isReadOnly()) return false;
+        if (IsKeypadDecimal(k)) {
+            if ((m_rules & FieldRule::Money) && HoldsNumberRule(TextAfterInsert(m_edit, QStringLiteral(",")), m_rules))
+                m_edit->insert(QStringLiteral(","));
+            return true;
+        }
+        return TypesCharacter(k) && !HoldsNumberRule(TextAfterInsert(m_edit, k->text()), m_rules);
     }
 
     QStringList items() const
@@ -292,9 +409,12 @@ private:
         return m_edit->maxLength() - int(m_edit->text().size()) + freed;
     }
 
+    // The piece the field takes of text arriving at its cursor, or a null string (with a beep)
+    // when the field refuses it: judged whole, on the text it would leave.
     QString judge(const QString& text, int freed) const
     {
-        const QString piece = ArrivingText(text, m_rules, items(), room(freed));
+        QString piece = ArrivingText(text, m_rules, items(), room(freed));
+        if (!piece.isNull() && !pick() && !HoldsNumberRule(TextAfterInsert(m_edit, piece), m_rules)) piece = QString();
         if (piece.isNull()) QApplication::beep();
         return piece;
     }
@@ -346,38 +466,29 @@ private:
         return true;
     }
 
+    // Text dropped on the field replaces its whole text, judged as a paste over it; it is taken
+    // as a copy, so a drag from another field never loses its text there.
     bool drop(QDropEvent* e)
     {
         if (!e->mimeData()->hasText() || m_edit->isReadOnly()) return false;
-        const bool moveHere = e->source() == m_edit && e->dropAction() == Qt::MoveAction;
-        const QString text = e->mimeData()->text();
-        const int freed = moveHere ? int(m_edit->selectedText().size()) : 0;
-        const QString piece = ArrivingText(text, m_rules, items(), room(freed));
+        const QString piece = ArrivingText(e->mimeData()->text(), m_rules, items(), m_edit->maxLength());
         if (piece.isNull()) {
             if (e->type() == QEvent::Drop) QApplication::beep();
             e->ignore();
             return true;
         }
-        if (e->type() != QEvent::Drop || (piece == text && !pick())) return false;
-        // Blanks around the text, or a pick: put in what the field takes, as a copy.
-        if (!pick()) {
-            m_edit->deselect();
-            m_edit->setCursorPosition(m_edit->cursorPositionAt(e->position().toPoint()));
-        }
-        put(piece);
         e->setDropAction(Qt::CopyAction);
         e->accept();
+        if (e->type() == QEvent::Drop) {
+            m_edit->selectAll();
+            m_edit->insert(piece);
+        }
         return true;
     }
 
     QWidget* m_field;
     QLineEdit* m_edit;
     unsigned m_rules;
-    bool m_selectOnFocus;
-    bool m_judgeArrivals;
-    bool m_keptFocus = false;
-    bool m_clickSelects = false;
-    Qt::MouseButton m_heldButton = Qt::NoButton;  // of the focusing click, while it is down
 };
 
 // See KeepWheelOffUnfocusedInputs.
@@ -409,36 +520,20 @@ public:
 };
 }  // namespace
 
-QString ArrivingText(const QString& text, unsigned rules, const QStringList& items, int room)
-{
-    const QString piece = Trim(text);
-    if (piece.isEmpty() || piece.size() > room) return QString();
-    bool ok = true;
-    if (rules & FieldRule::PickOnly) {
-        ok = items.contains(piece);
-    } else if (rules & (FieldRule::Digits | FieldRule::Money)) {
-        int commas = 0, digits = 0;
-        for (QChar c : piece) {
-            if (c >= u'0' && c <= u'9') ++digits;
-            else if (c == u',' && (rules & FieldRule::Money)) ++commas;
-            else ok = false;
-        }
-        ok = ok && digits > 0 && commas <= 1;
-    }
-    return ok ? piece : QString();
-}
-
 void GuardFieldEntry(QWidget* field, unsigned rules)
 {
     if (!(rules & (FieldRule::Digits | FieldRule::Money | FieldRule::PickOnly))) return;
     QLineEdit* edit = editOf(field);
     if (!edit) return;
+    textValidator(edit)->setNumberRule(rules);
+    // Installed before the guard, so that the guard sees a middle button's release first.
+    if ((rules & (FieldRule::Digits | FieldRule::Money)) && field == edit) SelectTextOnFocus(edit);
     auto* guard = new EntryGuard(field, edit, rules);
     field->installEventFilter(guard);
     if (edit != field) edit->installEventFilter(guard);
 }
 
-void SelectTextOnFocus(QLineEdit* edit) { edit->installEventFilter(new EntryGuard(edit, edit, FieldRule::Digits, false)); }
+void SelectTextOnFocus(QLineEdit* edit) { edit->installEventFilter(new FocusSelection(edit)); }
 
 void KeepWheelOffUnfocusedInputs()
 {
@@ -471,16 +566,13 @@ void InstallFieldConventions(const std::vector<FieldConvention>& table)
         row.field->installEventFilter(new FieldFilter(row.field, row.next, row.rules, row.onExit));
         GuardFieldEntry(row.field, row.rules);
     }
-    KeepWheelOffUnfocusedInputs();
 }
 
 QWidget* FieldHolder(QWidget* field) { return field->parentWidget(); }
 
 void RefuseUnstorableText(QWidget* field)
 {
-    QLineEdit* e = editOf(field);
-    if (!e || dynamic_cast<const StorableTextValidator*>(e->validator())) return;
-    e->setValidator(new StorableTextValidator(e));
+    if (QLineEdit* e = editOf(field)) textValidator(e);
 }
 
 void InstallHints(QLabel* hintLine, const std::vector<CommandHint>& table)
@@ -516,7 +608,14 @@ void SetFieldText(QWidget* control, const QString& text)
 
 void ShowTextStart(QWidget* control)
 {
-    if (QLineEdit* e = editOf(control)) e->setCursorPosition(0);
+    QLineEdit* e = editOf(control);
+    if (!e) return;
+    // A whole selection (a number field with the focus) stays whole, its cursor at the start.
+    const int size = int(e->text().size());
+    if (size > 0 && e->selectedText().size() == size)
+        e->setSelection(size, -size);
+    else
+        e->setCursorPosition(0);
 }
 
 namespace {

@@ -57,25 +57,29 @@ bool DigitKeyPasses(const QKeyEvent* k, bool money = false, bool tabPasses = tru
 // The pick-only filter of a combo edit.
 bool PickKeyPasses(const QKeyEvent* k);
 // Keys that insert nothing and pass every key filter: Home, End, Esc, a modifier key on its own,
-// select all and copy. Left and Right, also with Shift, pass the filters by their key.
+// select all, copy, undo and redo (which bring back only texts the field held). Left and Right,
+// also with Shift, pass the filters by their key.
 bool InsertsNothing(const QKeyEvent* k);
 // Paste and cut by their keys (Ctrl+V, Shift+Insert, Ctrl+X, Shift+Delete).
 bool PastesOrCuts(const QKeyEvent* k);
-// The entry guard of a field with a key filter (rules Digits, Money or PickOnly), for whatever
-// way the focus or the text arrives. A digit or money field selects its whole text when it gets
-// the focus by mouse, keyboard or a program's setFocus (not when its window is merely active
-// again). Text that arrives in one piece (paste by key, context menu or middle button, drag and
-// drop, an input method's commit) is trimmed and taken only when all of it fits the field and
-// its rule: digits (Digits); digits with at most one "," (Money); exactly one of the list's
-// items (PickOnly), which then replaces the whole text. Anything else is refused whole and the
-// field stays as it was. Installed on every row of InstallFieldConventions.
+// The entry guard of a field with a key filter (rules Digits, Money or PickOnly).
+// - A digit or money field holds at every moment digits only (Digits), or digits with at most
+//   one "," (Money): every edit, typed, pasted at the cursor or over a selection, dropped, from
+//   an input method, is judged on the text it would leave and refused whole when that text breaks
+//   the rule; the field then stays as it was. The numeric keypad's decimal key types "," in a
+//   money field, whatever character the layout gives it, and nothing in a digit field.
+// - Text that arrives in one piece (paste by key, context menu or middle button, drag and drop,
+//   an input method's commit) is trimmed and taken only when all of it fits the field and its
+//   rule; a pick field (PickOnly) takes exactly one of its list's items, which then replaces the
+//   whole text. A drop replaces the whole text of any of these fields.
+// - A digit or money line edit selects its text as SelectTextOnFocus says.
+// Installed on every row of InstallFieldConventions.
 void GuardFieldEntry(QWidget* field, unsigned rules);
-// Only the selection on focus of GuardFieldEntry, for a digit edit whose pasted text follows
-// rules of its own.
+// The edit selects its whole text, the cursor at its start, when it gets the focus by mouse,
+// keyboard or a program's setFocus (not when its window is merely active again; the focusing
+// click keeps that selection), and when the program puts a text in while it has its window's
+// focus (a card loaded, a new card, a pick).
 void SelectTextOnFocus(QLineEdit* edit);
-// Whether a piece of text arriving whole passes a field's rule, trimmed: the trimmed piece, or a
-// null string when it is refused. room is how many characters the field can still take.
-QString ArrivingText(const QString& text, unsigned rules, const QStringList& items, int room);
 // The mouse wheel changes a combo or a spin box only while it has the focus; otherwise the wheel
 // goes on to the widget behind it, and it never gives them the focus. Application-wide, for the
 // widgets made before and after; installing it again does nothing.
@@ -97,7 +101,7 @@ void InstallHints(QLabel* hintLine, const std::vector<CommandHint>& table);
 
 // The text of a card control (edit, combo edit, label), and setting it.
 QString FieldText(const QWidget* control);
-// Sets the text and shows its beginning.
+// Sets the text and shows its beginning (a number field with the focus: selected whole).
 void SetFieldText(QWidget* control, const QString& text);
 
 // An edit or combo edit shows the beginning of its text: the cursor goes to the start.
