@@ -74,3 +74,5 @@ const char* KindName(Msg::Kind k)
     }
     return "?";
 }
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <ostream>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -35,6 +36,9 @@ protected:
 private:
     QTemporaryDir m_dir;
 };
+
+// Failures print a QString as its text.
+void PrintTo(const QString& s, std::ostream* os);
 
 // Stream helper so failures print the kind.
 const char* KindName(Msg::Kind k);

@@ -1,4 +1,5 @@
 #include "ModalWindow.h"
+#include "UserInput.h"
 #include "TestSupport.h"
 #include "common/ui/CardFrame.h"
 #include "common/ui/FieldConventions.h"
@@ -33,64 +34,6 @@
 #include <memory>
 
 namespace {
-QLineEdit* EditOf(QWidget* field)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(field)) return e;
-    if (auto* c = qobject_cast<QComboBox*>(field)) return c->lineEdit();
-    return nullptr;
-}
-
-void Activate(QWidget* w)
-{
-    w->show();
-    QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
-
-void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), mods);
-}
-
-// The context menu of the field as a right click opens it, and its paste command.
-void PasteByMenu(QLineEdit* edit)
-{
-    const QPoint at = edit->rect().center();
-    QContextMenuEvent e(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
-    QApplication::sendEvent(edit, &e);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    QAction* paste = nullptr;
-    for (QAction* a : menu->actions())
-        if (a->text().section(QLatin1Char('\t'), 0, 0) == QCoreApplication::translate("QLineEdit", "&Paste")) paste = a;
-    ASSERT_NE(paste, nullptr);
-    ASSERT_TRUE(paste->isEnabled());
-    paste->trigger();
-    menu->close();
-}
-
-// Text dragged from another program and dropped in the middle of the field.
-void Drop(QLineEdit* edit, const QString& text)
-{
-    QMimeData data;
-    data.setText(text);
-    const QPoint at = edit->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &enter);
-    if (!enter.isAccepted()) return;
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &drop);
-}
-
-// Text that an input method commits into the focused field.
-void Commit(const QString& text)
-{
-    QInputMethodEvent e;
-    e.setCommitString(text);
-    QApplication::sendEvent(QApplication::focusWidget(), &e);
-}
-
 // The wheel rolled one notch down over the widget under the pointer at the centre of over, as
 // the desktop delivers it.
 void Roll(QWidget* over, int notches = -1)

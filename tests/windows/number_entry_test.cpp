@@ -1,0 +1,250 @@
+// Number fields hold a number after whatever a clerk does to them: the keypad, a second comma,
+// a paste at the cursor, a drop, an input method, undo and redo; and a card loaded while one
+// has the focus comes selected, so that what is typed next replaces it. Each case ends with the
+// card saved and the value read back from its archive.
+#include "ModalWindow.h"
+#include "TestSupport.h"
+#include "UserInput.h"
+#include "common/archive.h"
+#include "common/ui/LineList.h"
+#include "common/ui/PictureCommand.h"
+#include "customers/Clienti.h"
+#include "deadlines/Scadenzario.h"
+#include "shell/Password.h"
+#include "shell/Start.h"
+#include "suppliers/Fornitori.h"
+#include "warehouse/Magazzino.h"
+#include "warehouse/TrovaMagazzino.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <vector>
+
+namespace {
+enum class Act { Type, Keypad, End, Paste, Drop, Commit, Undo, Redo };
+
+struct Step {
+    Act act;
+    const char* text = "";
+};
+
+enum class Card { Article, Customer, Supplier, Deadline };
+
+struct NumberCase {
+    Card card;
+    const char* field;
+    const char* start;
+    std::vector<Step> steps;
+    const char* expected;  // the field's text afterwards
+    const char* stored;    // the value saved in the archive
+};
+
+class NumberEntry : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        createWindows();
+        frmPassword->hide();
+    }
+
+    QWidget* window(Card c) const
+    {
+        switch (c) {
+        case Card::Article: return frmMagazzino;
+        case Card::Customer: return frmClienti;
+        case Card::Supplier: return frmFornitori;
+        case Card::Deadline: return frmScadenzario;
+        }
+        return nullptr;
+    }
+
+    // A new card with what its save needs, shown and active.
+    void newCard(Card c)
+    {
+        QWidget* w = window(c);
+        Activate(w);
+        if (c == Card::Deadline) {
+            frmScadenzario->txtAnno->setText(QStringLiteral("2024"));
+            QTest::mouseClick(frmScadenzario->btnApri, Qt::LeftButton);
+        }
+        QTest::mouseClick(w->findChild<PictureCommand*>(QStringLiteral("cmdNuovo")), Qt::LeftButton);
+        const auto set = [w](const char* name, const char* text) {
+            EditOf(w->findChild<QWidget*>(QLatin1String(name)))->setText(QString::fromUtf8(text));
+        };
+        switch (c) {
+        case Card::Article: set("txtCodice", "A-1"); break;
+        case Card::Customer: set("txtCliente", "Rossi Mario"); break;
+        case Card::Supplier: set("txtDitta", "Ricambi Bianchi"); break;
+        case Card::Deadline:
+            for (auto [name, text] : {std::pair{"txtGiorno", "07"}, {"txtMese", "Marzo"}, {"txtOreApp", "09"},
+                                      {"txtMinutiApp", "30"}, {"txtAvviso", "5"}, {"txtVeicolo", "Auto"},
+                                      {"txtMarca", "Fiat"}, {"txtModello", "Panda"}, {"txtTarga", "AB123CD"},
+                                      {"txtManutenzione", "Tagliando"}})
+                set(name, text);
+            break;
+        }
+    }
+
+    CardRecord lastSaved(Card c) const
+    {
+        CardArchive a = c == Card::Article    ? ArticleArchive().archive()
+                        : c == Card::Customer ? CustomerArchive().archive()
+                        : c == Card::Supplier ? SupplierArchive().archive()
+                                              : CardArchive::atPath(DeadlineArchivePath(QStringLiteral("2024")), ScadenzaLayout());
+        return a.read(a.count());
+    }
+
+    static const char* recordField(const char* control)
+    {
+        static const std::pair<const char*, const char*> names[] = {
+            {"txtCosto", "Costo"},        {"txtPrezzo", "Prezzo"},     {"txtGiacenza", "QtaGiacenza"},
+            {"txtAvviso", "Avviso"},      {"txtCarta", "NumeroCarta"}, {"txtPartitaIva", "NumeroPartitaIva"},
+            {"txtValore", "ValoreGiacenza"},
+        };
+        for (auto [c, f] : names)
+            if (qstrcmp(c, control) == 0) return f;
+        return nullptr;
+    }
+};
+
+void Do(const Step& s, QLineEdit* edit)
+{
+    const QString text = QString::fromUtf8(s.text);
+    switch (s.act) {
+    case Act::Type: Type(text); break;
+    case Act::Keypad: KeypadDecimal(text); break;
+    case Act::End: Key(Qt::Key_End); break;
+    case Act::Paste:
+        QGuiApplication::clipboard()->setText(text);
+        Key(Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Act::Drop: Drop(edit, text); break;
+    case Act::Commit: Commit(text); break;
+    case Act::Undo: Key(Qt::Key_Z, Qt::ControlModifier); break;
+    case Act::Redo: Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); break;
+    }
+}
+}  // namespace
+
+TEST_F(NumberEntry, EveryEditLeavesANumberAndTheCardStoresIt)
+{
+    const Card article = Card::Article, customer = Card::Customer, supplier = Card::Supplier, deadline = Card::Deadline;
+    const Step kp{Act::Keypad, "."}, kpComma{Act::Keypad, ","}, end{Act::End}, undo{Act::Undo}, redo{Act::Redo};
+    const auto type = [](const char* t) { return Step{Act::Type, t}; };
+    const auto paste = [](const char* t) { return Step{Act::Paste, t}; };
+    const auto drop = [](const char* t) { return Step{Act::Drop, t}; };
+    const auto commit = [](const char* t) { return Step{Act::Commit, t}; };
+    const NumberCase cases[] = {
+        // The keypad's decimal key is the comma of a money field, whatever the layout gives it.
+        {article, "txtCosto", "0,00", {type("12"), kp, type("5")}, "12,5", "12,5"},
+        {deadline, "txtCosto", "0,00", {type("99"), kpComma, type("9")}, "99,9", "99,9"},
+        {article, "txtPrezzo", "0,00", {kp, type("5")}, ",5", ",5"},
+        // ... and nothing in a whole-number or digit field; the main keyboard's "." stays out.
+        {article, "txtGiacenza", "0", {type("12"), kp, type("5")}, "125", "125"},
+        {customer, "txtCarta", "", {type("41"), kp, kpComma, type("11")}, "4111", "4111"},
+        {article, "txtPrezzo", "0,00", {type("1.500")}, "1500", "1500"},
+        // One comma at most, however the second would come.
+        {article, "txtPrezzo", "0,00", {type("12,5,0")}, "12,50", "12,50"},
+        {article, "txtPrezzo", "0,00", {type("12,5"), kp, type("0")}, "12,50", "12,50"},
+        {article, "txtPrezzo", "1500,05", {end, paste("3,5")}, "1500,05", "1500,05"},
+        {deadline, "txtCosto", "99,90", {end, paste("3,5")}, "99,90", "99,90"},
+        {article, "txtPrezzo", "1500,05", {paste("3,5")}, "3,5", "3,5"},  // over the selection
+        {article, "txtCosto", "1,5", {end, commit(",5")}, "1,5", "1,5"},
+        {supplier, "txtPartitaIva", "", {type("123"), commit("4,5")}, "123", "123"},
+        {supplier, "txtCarta", "4111", {end, paste("11")}, "411111", "411111"},
+        // A drop replaces the whole number, judged as a paste.
+        {deadline, "txtCosto", "12,50", {drop("99")}, "99", "99"},
+        {customer, "txtCarta", "5500000000000004", {drop("12")}, "12", "12"},
+        {deadline, "txtAvviso", "5", {drop("1")}, "1", "1"},
+        {article, "txtCosto", "12,50", {drop("3,5,1")}, "12,50", "12,50"},
+        // Undo and redo bring back what the field held.
+        {article, "txtPrezzo", "7", {type("12"), undo}, "7", "7"},
+        {article, "txtPrezzo", "7", {type("12"), undo, redo}, "12", "12"},
+    };
+    for (const NumberCase& c : cases) {
+        QWidget* w = window(c.card);
+        SCOPED_TRACE((w->objectName() + QLatin1Char('.') + QLatin1String(c.field) + QStringLiteral(" from ") +
+                      QString::fromUtf8(c.start))
+                         .toStdString());
+        newCard(c.card);
+        auto* edit = w->findChild<QLineEdit*>(QLatin1String(c.field));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromUtf8(c.start));
+        if (c.steps.front().act != Act::Drop) {
+            QTest::mouseClick(edit, Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), edit);
+        }
+        for (const Step& s : c.steps) Do(s, edit);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.expected));
+
+        // Saved with the focus still in the field: what it holds is what reaches the disk.
+        messages.clear();
+        QTest::mouseClick(w->findChild<PictureCommand*>(QStringLiteral("cmdSalva")), Qt::LeftButton);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].kind, Msg::Kind::Information) << messages[0].text.toStdString();
+        const CardRecord r = lastSaved(c.card);
+        EXPECT_EQ(r.value(QLatin1String(recordField(c.field))).trimmed(), QString::fromUtf8(c.stored));
+        w->hide();
+    }
+}
+
+// A number field that has the focus when its window loads another card selects the card's
+// number, so that a number typed next replaces it instead of joining it.
+TEST_F(NumberEntry, ACardLoadedWhileANumberFieldHasTheFocusComesSelected)
+{
+    for (const char* price : {"1500,00", "27,50"})
+        ArticleArchive().archive().append([&] {
+            CardRecord r(ArticoloLayout());
+            r.setValue(QStringLiteral("Codice"), QStringLiteral("A-%1").arg(price));
+            r.setValue(QStringLiteral("Prezzo"), QString::fromUtf8(price));
+            return r;
+        }());
+    Activate(frmMagazzino);
+    QLineEdit* prezzo = frmMagazzino->txtPrezzo;
+    const auto command = [](const char* name) {
+        QTest::mouseClick(frmMagazzino->findChild<PictureCommand*>(QLatin1String(name)), Qt::LeftButton);
+    };
+    const auto typedOver = [&](const char* what) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(QApplication::focusWidget(), prezzo);
+        EXPECT_EQ(prezzo->selectedText(), prezzo->text());
+        EXPECT_EQ(prezzo->cursorPosition(), 0);  // its start shows
+        Type(QStringLiteral("45"));
+        EXPECT_EQ(prezzo->text(), QStringLiteral("45"));
+    };
+
+    command("cmdUltimo");
+    QTest::mouseClick(prezzo, Qt::LeftButton);
+    Key(Qt::Key_End);
+    command("cmdIndietro");
+    EXPECT_EQ(prezzo->text(), QStringLiteral("1500,00"));
+    typedOver("previous card");
+
+    Key(Qt::Key_End);
+    command("cmdAvanti");
+    EXPECT_EQ(prezzo->text(), QStringLiteral("27,50"));
+    typedOver("next card");
+
+    // A pick in the article search loads the card it names.
+    Key(Qt::Key_End);
+    EXPECT_TRUE(WithModal<TfrmTrovaMagazzino>([&] { command("cmdTrova"); }, [](TfrmTrovaMagazzino* s) {
+        QTest::keyClicks(s->findChild<QLineEdit*>(QStringLiteral("txtCodice")), QStringLiteral("A-1500"));
+        QTest::mouseClick(s->btnCerca, Qt::LeftButton);
+        ASSERT_EQ(s->lstRecords->count(), 1);
+        s->lstRecords->setCurrentRow(0);
+        QTest::mouseDClick(s->lstRecords->viewport(), Qt::LeftButton, {}, s->lstRecords->rowRect(0).center());
+    }));
+    EXPECT_EQ(prezzo->text(), QStringLiteral("1500,00"));
+    typedOver("a pick from the search");
+
+    // New card and Duplicate move the focus to the first field; back in the price, a click
+    // selects as ever.
+    command("cmdNuovo");
+    EXPECT_EQ(QApplication::focusWidget(), frmMagazzino->txtCodice);
+    EXPECT_TRUE(messages.empty());
+}
