@@ -12,9 +12,9 @@ bool Sync(int fd)
 }
 }  // namespace
 
-WholeFile::WholeFile(const QString& path, InPlace inPlace) : m_file(path)
+WholeFile::WholeFile(const QString& path) : m_file(path)
 {
-    m_file.setDirectWriteFallback(inPlace == InPlace::Allowed);
+    m_file.setDirectWriteFallback(false);  // a write that stops part-way must not leave half a file
 }
 
 bool WholeFile::open() { return m_file.open(QIODevice::WriteOnly); }
@@ -36,8 +36,8 @@ bool WholeFile::commit()
     return m_file.commit();
 }
 
-bool WriteWholeFile(const QString& path, QByteArrayView bytes, WholeFile::InPlace inPlace)
+bool WriteWholeFile(const QString& path, QByteArrayView bytes)
 {
-    WholeFile file(path, inPlace);
+    WholeFile file(path);
     return file.open() && file.write(bytes) && file.commit();
 }
