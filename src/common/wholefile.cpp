@@ -2,15 +2,13 @@
 #include <cerrno>
 #include <unistd.h>
 
-namespace {
-bool Sync(int fd)
+bool SyncData(int fd)
 {
     int r;
     do r = ::fdatasync(fd);
     while (r != 0 && errno == EINTR);
     return r == 0;
 }
-}  // namespace
 
 WholeFile::WholeFile(const QString& path) : m_file(path)
 {
@@ -28,7 +26,7 @@ bool WholeFile::write(QByteArrayView bytes)
 bool WholeFile::commit()
 {
     if (!m_file.isOpen()) return false;
-    if (m_failed || !m_file.flush() || m_file.error() != QFileDevice::NoError || !Sync(m_file.handle())) {
+    if (m_failed || !m_file.flush() || m_file.error() != QFileDevice::NoError || !SyncData(m_file.handle())) {
         m_file.cancelWriting();
         m_file.commit();  // with the writing cancelled this only discards the temporary file
         return false;

@@ -32,3 +32,6 @@ private:
 
 // Writes bytes as the whole of the file at path; false when anything failed.
 bool WriteWholeFile(const QString& path, QByteArrayView bytes);
+
+// Waits until the bytes written through the open file fd are on the disk; false when they are not.
+bool SyncData(int fd);
