@@ -17,6 +17,8 @@ public:
 
 private:
     QByteArray m_folder;
+    unsigned m_mode = 0;
+    bool m_chmod = false;
     bool m_switched = false;
     bool m_ok = false;
 };
