@@ -162,7 +162,6 @@ void IniWriteFileValue(const QString& path, const QByteArray& section, const QBy
         text = in.readAll();
         if (in.error() != QFileDevice::NoError) throw IniFileError("cannot read " + path.toStdString());
     }
-    // Never in place: a write that stops part-way must not leave half a file.
-    if (!WriteWholeFile(path, IniWriteValue(text, section, key, value), WholeFile::InPlace::Refused))
+    if (!WriteWholeFile(path, IniWriteValue(text, section, key, value)))
         throw IniFileError("cannot write " + path.toStdString());
 }

@@ -2,19 +2,17 @@
 #include <cerrno>
 #include <unistd.h>
 
-namespace {
-bool Sync(int fd)
+bool SyncData(int fd)
 {
     int r;
     do r = ::fdatasync(fd);
     while (r != 0 && errno == EINTR);
     return r == 0;
 }
-}  // namespace
 
-WholeFile::WholeFile(const QString& path, InPlace inPlace) : m_file(path)
+WholeFile::WholeFile(const QString& path) : m_file(path)
 {
-    m_file.setDirectWriteFallback(inPlace == InPlace::Allowed);
+    m_file.setDirectWriteFallback(false);  // a write that stops part-way must not leave half a file
 }
 
 bool WholeFile::open() { return m_file.open(QIODevice::WriteOnly); }
@@ -28,7 +26,7 @@ bool WholeFile::write(QByteArrayView bytes)
 bool WholeFile::commit()
 {
     if (!m_file.isOpen()) return false;
-    if (m_failed || !m_file.flush() || m_file.error() != QFileDevice::NoError || !Sync(m_file.handle())) {
+    if (m_failed || !m_file.flush() || m_file.error() != QFileDevice::NoError || !SyncData(m_file.handle())) {
         m_file.cancelWriting();
         m_file.commit();  // with the writing cancelled this only discards the temporary file
         return false;
@@ -36,8 +34,8 @@ bool WholeFile::commit()
     return m_file.commit();
 }
 
-bool WriteWholeFile(const QString& path, QByteArrayView bytes, WholeFile::InPlace inPlace)
+bool WriteWholeFile(const QString& path, QByteArrayView bytes)
 {
-    WholeFile file(path, inPlace);
+    WholeFile file(path);
     return file.open() && file.write(bytes) && file.commit();
 }

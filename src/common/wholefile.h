@@ -5,16 +5,15 @@
 
 // A file written whole. The bytes go to a temporary file in the same folder, which replaces the
 // old file only once every byte has reached the disk; any failure leaves the old file as it was.
-// Where the folder refuses new files but the old file takes writes, the file is written in place
-// (a failure then may leave it short), unless in-place writing is refused: then open() fails.
+// It is never written in place: where no temporary file can be made beside it (the folder
+// refuses new files), open() fails and the old file keeps every byte.
 //
 // QSaveFile::commit() alone is not enough: it flushes its buffer while closing and syncs the file,
 // ignores a failure of either and renames the short file over the old one. commit() here flushes
 // and syncs first, and checks both.
 class WholeFile {
 public:
-    enum class InPlace { Allowed, Refused };
-    explicit WholeFile(const QString& path, InPlace inPlace = InPlace::Allowed);
+    explicit WholeFile(const QString& path);
     WholeFile(const WholeFile&) = delete;
     WholeFile& operator=(const WholeFile&) = delete;
 
@@ -32,4 +31,7 @@ private:
 };
 
 // Writes bytes as the whole of the file at path; false when anything failed.
-bool WriteWholeFile(const QString& path, QByteArrayView bytes, WholeFile::InPlace inPlace = WholeFile::InPlace::Allowed);
+bool WriteWholeFile(const QString& path, QByteArrayView bytes);
+
+// Waits until the bytes written through the open file fd are on the disk; false when they are not.
+bool SyncData(int fd);

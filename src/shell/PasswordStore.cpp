@@ -1,6 +1,7 @@
 #include "shell/PasswordStore.h"
 #include "common/ProgramFolder.h"
 #include "common/ini.h"
+#include "common/wholefile.h"
 #include "shell/Crypt.h"
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,8 @@ bool createIfMissing(const QString& folder)
     if (!tmp.open()) throw IniFileError("cannot write in " + folder.toStdString());
     const QByteArray text =
         IniWriteValue(QByteArray(), kSection, kKey, TCrypt::Encripta(kFirstAccessPassword).toLatin1());
-    if (tmp.write(text) != text.size() || !tmp.flush()) throw IniFileError("cannot write " + target.toStdString());
+    if (tmp.write(text) != text.size() || !tmp.flush() || !SyncData(tmp.handle()))
+        throw IniFileError("cannot write " + target.toStdString());
     tmp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                        QFileDevice::ReadOther);
     tmp.close();

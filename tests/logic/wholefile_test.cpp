@@ -1,10 +1,8 @@
 #include "FullDisk.h"
+#include "NoNewFiles.h"
 #include "TestSupport.h"
 #include "common/wholefile.h"
 #include <QDir>
-#include <QFile>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using WholeFileTest = ProgramFixture;
 
@@ -43,31 +41,24 @@ TEST_F(WholeFileTest, ReplacesTheFileAndLeavesNothingElse)
     EXPECT_EQ(entries(folder()), QStringList{"dati.txt"});
 }
 
-// A folder that refuses new files: an existing file is written in place, unless that is refused;
-// a missing one fails. Root creates files anywhere, so the test then writes as an ordinary user.
-TEST_F(WholeFileTest, FolderThatRefusesNewFilesWritesInPlace)
+// A folder that refuses new files: an existing file that takes writes is still never written in
+// place, and a missing one is not created.
+TEST_F(WholeFileTest, FolderThatRefusesNewFilesRefusesTheWrite)
 {
     writeFile("dati.txt", "contenuto di prima");
-    const QByteArray dir = QFile::encodeName(folder());
-    const QByteArray file = QFile::encodeName(filePath("dati.txt"));
-    ASSERT_EQ(::chmod(file.constData(), 0666), 0);
-    ASSERT_EQ(::chmod(dir.constData(), 0555), 0);
-    const uid_t uid = ::geteuid();
-    if (uid == 0 && ::seteuid(65534) != 0) GTEST_SKIP() << "cannot act as an ordinary user";
-    const bool refused = WriteWholeFile(filePath("dati.txt"), "mai", WholeFile::InPlace::Refused);
-    const QByteArray afterRefused = readFile("dati.txt");
-    const bool written = WriteWholeFile(filePath("dati.txt"), "nuovo");
-    const bool created = WriteWholeFile(filePath("altro.txt"), "nuovo");
-    if (uid == 0) {
-        ASSERT_EQ(::seteuid(0), 0);
+    bool written = true, openedForWriting = true, created = true;
+    {
+        NoNewFiles folderLock(folder());
+        if (!folderLock.ok()) GTEST_SKIP() << "this system lets the process create files in any folder";
+        written = WriteWholeFile(filePath("dati.txt"), "nuovo");
+        WholeFile f(filePath("dati.txt"));
+        openedForWriting = f.open();
+        created = WriteWholeFile(filePath("altro.txt"), "nuovo");
     }
-    ::chmod(dir.constData(), 0700);
-
-    EXPECT_FALSE(refused);
-    EXPECT_EQ(afterRefused, QByteArray("contenuto di prima"));
-    EXPECT_TRUE(written);
-    EXPECT_EQ(readFile("dati.txt"), QByteArray("nuovo"));
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(openedForWriting);
     EXPECT_FALSE(created);
+    EXPECT_EQ(readFile("dati.txt"), QByteArray("contenuto di prima"));
     EXPECT_EQ(entries(folder()), QStringList{"dati.txt"});
 }
 

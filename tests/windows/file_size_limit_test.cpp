@@ -2,13 +2,17 @@
 // started as usual shows its message and goes on. Each case runs in a child process of its own
 // that starts from the default action of SIGXFSZ (which ends the process), sets its process up
 // and starts the program's windows as the program does, and must end with status 0, having
-// checked what it saw. A program the opener starts gets the default action back.
+// checked what it saw. A file written whole is replaced whole or not at all, also where its
+// folder refuses new files, with or without a limit. A program the opener starts gets the
+// signal's default action back.
 #include "Cards.h"
+#include "NoNewFiles.h"
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/process.h"
 #include "common/ui/ExportWindow.h"
 #include "common/ui/Modal.h"
+#include "common/ui/PictureCommand.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
@@ -20,9 +24,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -134,6 +138,97 @@ TEST_F(FileSizeLimit, PasswordChangeGivesItsErrorAndTheOldPasswordStillOpens)
         },
         testing::ExitedWithCode(0), "esito: ok");
 }
+
+namespace {
+// A command that writes a file whole, carried out through its window; before that, prepare
+// gives it what it needs. refused is what it shows when it cannot write its file.
+struct WholeFileCommand {
+    const char* label;
+    QString file;
+    std::vector<ShownMessage> refused;
+    std::function<void()> prepare;
+    std::function<void()> run;
+};
+void PrintTo(const WholeFileCommand& c, std::ostream* os) { *os << c.label; }
+
+// Made at first use: the messages come from constants of other files.
+const std::vector<WholeFileCommand>& WholeFileCommands()
+{
+    static const std::vector<WholeFileCommand> commands = {
+        {"SupplierExport", QStringLiteral("Fornitori.xls"),
+         {{Msg::Kind::Confirmation, kExportAsk}, {Msg::Kind::Plain, kExportError}},
+         [] {
+             CardArchive a(QStringLiteral("Fornitori.pro"), FornitoreLayout());
+             for (int i = 0; i < 20; ++i)
+                 a.append(MakeRecord(FornitoreLayout(), {{"Ditta", "Fornitore con un nome piuttosto lungo"}}));
+         },
+         [] {
+             TfrmExpFornitori w;
+             setModalHandler([](QDialog* d) {
+                 QTest::mouseClick(d->findChild<QWidget*>(QStringLiteral("cmdEsporta")), Qt::LeftButton);
+             });
+             runModal(&w);
+             setModalHandler(nullptr);
+         }},
+        {"SupplierSheetPdf", QStringLiteral("Fornitore.pdf"),
+         {{Msg::Kind::Plain, QString::fromUtf8("Attenzione: il sistema non permette di esportare la scheda in PDF.\n\r\n\r"
+                                               "Accertarsi che il file non sia già aperto.")}},
+         [] {},
+         [] {
+             frmFornitori->show();
+             QTest::keyClicks(frmFornitori->txtDitta, QStringLiteral("Ricambi Rossi"));
+             QTest::mouseClick(frmFornitori->cmdPDF, Qt::LeftButton);
+         }},
+    };
+    return commands;
+}
+
+// No limit, or one well below what each command writes.
+constexpr rlim_t kNoLimit = RLIM_INFINITY;
+constexpr rlim_t kLimits[] = {kNoLimit, 1000};
+
+class FolderWithoutNewFiles : public FileSizeLimit,
+                              public testing::WithParamInterface<std::tuple<WholeFileCommand, rlim_t>> {};
+}  // namespace
+
+// The old file is writable but no temporary file can be made beside it: the command refuses with
+// its own message and the old file keeps every byte; it is never written in place.
+TEST_P(FolderWithoutNewFiles, CommandGivesItsErrorAndKeepsTheOldFileWhole)
+{
+    const WholeFileCommand& command = std::get<0>(GetParam());
+    const rlim_t limit = std::get<1>(GetParam());
+    {
+        NoNewFiles probe(folder());
+        if (!probe.ok()) GTEST_SKIP() << "this system lets the process create files in any folder";
+    }
+    const QByteArray old = "il file di prima, che deve restare com'era";
+    EXPECT_EXIT(
+        {
+            command.prepare();
+            writeFile(command.file, old);
+            runLimited(limit, [&] {
+                QStringList faults;
+                {
+                    NoNewFiles folderLock(folder());
+                    if (!folderLock.ok()) return QStringList{QStringLiteral("the folder takes new files")};
+                    command.run();
+                    faults = expectMessages(command.refused);
+                }
+                if (readFile(command.file) != old) faults << QStringLiteral("old file changed");
+                if (!opened.isEmpty()) faults << QStringLiteral("file opened");
+                return faults;
+            });
+        },
+        testing::ExitedWithCode(0), "esito: ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WholeFiles, FolderWithoutNewFiles,
+    testing::Combine(testing::ValuesIn(WholeFileCommands()), testing::ValuesIn(kLimits)),
+    [](const testing::TestParamInfo<FolderWithoutNewFiles::ParamType>& param) {
+        return std::string(std::get<0>(param.param).label) +
+               (std::get<1>(param.param) == kNoLimit ? "" : "UnderAFileSizeLimit");
+    });
 
 // The opener's program runs with the signal's default action: a caught signal is reset when a
 // program is executed, an ignored one would stay ignored in it and in everything it starts.
