@@ -27,12 +27,12 @@ QString PlainNumber(double x);
 // How a text reads as a whole number.
 enum class WholeRead {
     Ok,
-    NotANumber,  // ParseNumber would refuse it
-    TooLarge,    // a number whose whole value is beyond 64 bits
+    NotANumber,  // not written as ParseNumber reads numbers
+    TooLarge,    // a number whose whole value is beyond 64 bits ("1E400" too)
 };
-// Reads text as ParseNumber does and rounds it to a whole number, halves upward, exactly: every
-// digit counts ("123456789012345678" is itself, "2,5" is 3, "-2,5" is -2, "1,5E3" is 1500).
-// value is set only when the result is Ok.
+// Reads text written as ParseNumber reads it and rounds it to a whole number, halves upward,
+// exactly: every digit counts ("123456789012345678" is itself, "2,5" is 3, "-2,5" is -2,
+// "1,5E3" is 1500). value is set only when the result is Ok.
 WholeRead ReadWhole(const QString& text, qint64& value);
 
 // x rounded to n decimals, halves upward: floor(x * 10^n + 0.5) / 10^n in extended precision,

@@ -23,9 +23,6 @@ using Msg::Kind;
 using namespace ArticleMessages;
 using Texts = std::map<QString, QString>;
 
-const QString kValore = QStringLiteral(
-    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il costo e la giacenza prima di premere il "
-    "pulsante Calcola valore.");
 const QString kTotale = QStringLiteral(
     "Attenzione: valori non validi.\r\n\r\nInserire correttamente la giacenza attuale e la quantit\u00E0 da "
     "aggiungere o sottrarre.");
