@@ -1,9 +1,12 @@
 #include "common/numbers.h"
 #include "common/text.h"
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 #include <string>
 
@@ -67,7 +70,7 @@ double StrToNumber(const QString& text)
     return v;
 }
 
-QString FormatNumber(double x)
+QString PlainNumber(double x)
 {
     if (!std::isfinite(x)) throw NumberError("not a finite number");
     if (x == 0) return QStringLiteral("0");
@@ -84,23 +87,87 @@ QString FormatNumber(double x)
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     std::string out = negative ? "-" : "";
-    if (exponent >= -5 && exponent < 15) {
-        if (exponent < 0) {
-            out += "0," + std::string(std::size_t(-exponent - 1), '0') + digits;
-        } else {
-            const std::size_t whole = std::size_t(exponent) + 1;
-            if (digits.size() <= whole) {
-                out += digits + std::string(whole - digits.size(), '0');
-            } else {
-                out += digits.substr(0, whole) + "," + digits.substr(whole);
-            }
-        }
+    if (exponent < 0) {
+        out += "0," + std::string(std::size_t(-exponent - 1), '0') + digits;
     } else {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) out += "," + digits.substr(1);
-        out += "E" + std::to_string(exponent);
+        const std::size_t whole = std::size_t(exponent) + 1;
+        if (digits.size() <= whole) {
+            out += digits + std::string(whole - digits.size(), '0');
+        } else {
+            out += digits.substr(0, whole) + "," + digits.substr(whole);
+        }
     }
     return QString::fromLatin1(out.c_str());
+}
+
+WholeRead ReadWhole(const QString& text, qint64& value)
+{
+    int i = 0, n = int(text.size());
+    while (i < n && text[i] == u' ') ++i;
+    while (n > i && text[n - 1] == u' ') --n;
+
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+    // The digits without the comma, and how many of them stand before the decimal point.
+    std::string digits;
+    long long point = 0;
+    bool comma = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (isDigit(c)) {
+            digits += char(c.unicode());
+            if (!comma) ++point;
+        } else if (c == u',' && !comma) {
+            comma = true;
+        } else {
+            break;
+        }
+    }
+    if (digits.empty()) return WholeRead::NotANumber;
+    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
+        ++i;
+        bool down = false;
+        if (i < n && (text[i] == u'+' || text[i] == u'-')) down = text[i++] == u'-';
+        long long exponent = 0;
+        int expDigits = 0;
+        for (; i < n && isDigit(text[i]); ++i, ++expDigits)
+            exponent = std::min(exponent * 10 + (text[i].unicode() - u'0'), 1000000000LL);  // far enough
+        if (expDigits == 0) return WholeRead::NotANumber;
+        point += down ? -exponent : exponent;
+    }
+    if (i != n) return WholeRead::NotANumber;
+
+    const std::size_t lead = std::min(digits.find_first_not_of('0'), digits.size());
+    digits.erase(0, lead);
+    point -= static_cast<long long>(lead);
+    if (digits.empty()) {
+        value = 0;
+        return WholeRead::Ok;
+    }
+
+    // The whole part, and whether the rest rounds it away from zero: halves upward, so a half
+    // does for a positive number and more than a half is needed for a negative one.
+    std::uint64_t whole = 0;
+    bool away = false;
+    if (point > 0) {
+        if (point > 19) return WholeRead::TooLarge;  // at least 1E19, beyond 64 bits
+        for (long long k = 0; k < point; ++k) {
+            const int d = k < static_cast<long long>(digits.size()) ? digits[std::size_t(k)] - '0' : 0;
+            whole = whole * 10 + std::uint64_t(d);
+        }
+    }
+    if (point >= 0 && std::size_t(point) < digits.size()) {
+        const char first = digits[std::size_t(point)];
+        const bool moreThanHalf =
+            first > '5' || (first == '5' && digits.find_first_not_of('0', std::size_t(point) + 1) != std::string::npos);
+        away = negative ? moreThanHalf : first >= '5';
+    }
+    if (away) ++whole;
+
+    constexpr std::uint64_t kMax = std::uint64_t(std::numeric_limits<qint64>::max());
+    if (whole > kMax + (negative ? 1 : 0)) return WholeRead::TooLarge;
+    value = negative ? qint64(0 - whole) : qint64(whole);
+    return WholeRead::Ok;
 }
 
 double Rounder(double x, int n)
@@ -131,20 +198,22 @@ QString MoneyExit(const QString& text)
     if (!ParseNumber(text, v)) return QStringLiteral("0,00");
     const double r = Rounder(v, 4);
     if (!std::isfinite(r)) return QStringLiteral("0,00");
-    return FixDecimals(FormatNumber(r));
+    return FixDecimals(PlainNumber(r));
 }
 
 QString WholeExit(const QString& text)
 {
     if (Trim(text).isEmpty()) return QStringLiteral("0");
-    double v = 0;
-    if (!ParseNumber(text, v)) return QStringLiteral("0");
-    const double r = Rounder(v, 0);
-    if (!std::isfinite(r)) return QStringLiteral("0");
-    const QString s = FormatNumber(r);
-    const QString t = Trim(s);
-    if (t == QStringLiteral(",") || s.startsWith(u',') || s.endsWith(u',')) return QStringLiteral("0");
-    return s;
+    qint64 v = 0;
+    switch (ReadWhole(text, v)) {
+    case WholeRead::Ok:
+        return QString::number(v);
+    case WholeRead::NotANumber:
+        return QStringLiteral("0");
+    case WholeRead::TooLarge:
+        break;
+    }
+    return text;
 }
 
 QString MoneyExit(const QString& text, int capacity)
@@ -155,7 +224,7 @@ QString MoneyExit(const QString& text, int capacity)
     if (ParseNumber(text, v)) {
         const double r = Rounder(v, 4);
         if (std::isfinite(r)) {
-            const QString plain = FormatNumber(r);
+            const QString plain = PlainNumber(r);
             if (plain.size() <= capacity) return plain;
         }
     }

@@ -142,10 +142,10 @@ TfrmGiacenza::Total TfrmGiacenza::total()
                                : mode == kSottrarre ? StockChange::Subtract
                                                     : StockChange::None;
     QString stock = txtGiacenza->text(), quantity = txtAggiunta->text(), sum = txtTotale->text();
-    const bool ok = StockTotal(stock, quantity, sum, change);
-    // A total that the card's stock field would cut is refused whole: the fields stay as they
-    // were, for the user to correct.
-    if (ok && Trim(sum).size() > kStockCapacity) {
+    const WholeRead read = StockTotal(stock, quantity, sum, change);
+    // A total beyond 64 bits, or one that the card's stock field would cut, is refused whole:
+    // the fields stay as they were, for the user to correct.
+    if (read == WholeRead::TooLarge || (read == WholeRead::Ok && Trim(sum).size() > kStockCapacity)) {
         Msg::warning(kTotaleInvalid);
         txtAggiunta->setFocus();
         return Total::TooLong;
@@ -153,7 +153,7 @@ TfrmGiacenza::Total TfrmGiacenza::total()
     txtGiacenza->setText(stock);
     txtAggiunta->setText(quantity);
     txtTotale->setText(sum);
-    return ok ? Total::Done : Total::Failed;
+    return read == WholeRead::Ok ? Total::Done : Total::Failed;
 }
 
 void TfrmGiacenza::btnTotaleClick() { total(); }

@@ -15,7 +15,7 @@ public:
 
     static const QString kAggiungere;  // "Quantità da aggiungere:"
     static const QString kSottrarre;   // "Quantità da sottrarre:"
-    static const QString kTotaleInvalid;  // a total longer than the card's stock field
+    static const QString kTotaleInvalid;  // a total that the card's stock field cannot hold
 
     QLabel* lblGiacenza;
     QLineEdit* txtGiacenza;

@@ -256,9 +256,10 @@ void TfrmMagazzino::cmdGuidaClick() { m_frame->run(CardAction::Help); }
 void TfrmMagazzino::cmdEsciClick() { m_frame->run(CardAction::Exit); }
 
 // Before the file: defaults, whole stock and threshold, then "Calcola" and "Calcola valore",
-// since a picture command takes no focus and no field exit has run. A stock, price with VAT or
-// value longer than its field stops the save with the access warning before any of them is
-// written.
+// since a picture command takes no focus and no field exit has run. A stock or threshold that is
+// not a number ends the save with the access warning. A stock, threshold, price with VAT or value
+// that its field cannot hold stops the save with the warning of the computation that made it,
+// the focus on that field, before any of them is written.
 bool TfrmMagazzino::prepareSave()
 {
     const std::pair<QLineEdit*, const QString&> defaults[] = {
@@ -267,14 +268,28 @@ bool TfrmMagazzino::prepareSave()
     };
     for (const auto& [field, value] : defaults)
         if (Trim(field->text()).isEmpty()) field->setText(value);
+    const auto refuse = [](QLineEdit* field, const QString& warning) {
+        Msg::warning(warning);
+        field->setFocus();
+        return false;
+    };
     QString stock = txtGiacenza->text(), threshold = txtSottoscorta->text();
-    if (!NormaliseStockAtSave(stock, threshold)) throw ArchiveError("stock or threshold is not a number");
-    if (!Fits(txtGiacenza, stock) || !Fits(txtSottoscorta, threshold)) throw ArchiveError("stock does not fit");
+    // Whole numbers of pieces, as the value's computation reads the stock.
+    for (const auto& [field, text] : {std::pair(txtGiacenza, &stock), std::pair(txtSottoscorta, &threshold)}) {
+        switch (NormaliseWholeAtSave(*text, field->maxLength())) {
+        case WholeRead::Ok:
+            break;
+        case WholeRead::NotANumber:
+            throw ArchiveError("stock or threshold is not a number");
+        case WholeRead::TooLarge:
+            return refuse(field, kValoreInvalid);
+        }
+    }
     PriceTexts prices{txtPrezzo->text(), txtPercIva->text(), txtPrezzo_con_Iva->text()};
     if (CalcolaPrezzoConIva(prices) && !Fits(txtPrezzo_con_Iva, prices.prezzoConIva))
-        throw ArchiveError("price with VAT does not fit");
+        return refuse(txtPrezzo_con_Iva, kCalcolaInvalid);
     StockValueTexts value{txtCosto->text(), stock, txtValore->text()};
-    if (CalcolaValore(value) && !Fits(txtValore, value.valore)) throw ArchiveError("stock value does not fit");
+    if (CalcolaValore(value) && !Fits(txtValore, value.valore)) return refuse(txtValore, kValoreInvalid);
     txtGiacenza->setText(stock);
     txtSottoscorta->setText(threshold);
     btnCalcolaClick();

@@ -29,7 +29,7 @@ public:
     static const QString kCodiceRequired;     // the required-field warning
     static const QString kCalcolaInvalid;     // the warnings of "Calcola" and "Scorpora"
     static const QString kScorporaInvalid;
-    static const QString kValoreInvalid;      // "Calcola valore" with a value longer than its field
+    static const QString kValoreInvalid;      // "Calcola valore", and a stock or threshold too long at save
     static const QString kWebNeedsMarca;      // the web search's warnings
     static const QString kWebFailed;
     static const QString kWebSearchAddress;   // the query address, ending in "/search?q="

@@ -19,13 +19,13 @@ bool Parse(const QString& text, double& value) { return ParseNumber(text, value)
 bool MoneyToTwoDecimals(double value, QString& out)
 {
     if (!std::isfinite(value)) return false;
-    QString text = FormatNumber(value);
+    QString text = PlainNumber(value);
     if (!Trim(text).isEmpty()) {
         double again = 0;
         if (!Parse(text, again)) return false;
         const double rounded = Rounder(again, 2);
         if (!std::isfinite(rounded)) return false;
-        text = FormatNumber(rounded);
+        text = PlainNumber(rounded);
     }
     out = FixDecimals(text);
     return true;
@@ -68,7 +68,7 @@ bool ScorporaIva(PriceTexts& t)
         const double net = double(static_cast<long double>(g) * 100 / (100 + static_cast<long double>(a)));
         if (MoneyToTwoDecimals(net, result)) {
             t.prezzo = result;
-            t.percIva = FormatNumber(a);
+            t.percIva = PlainNumber(a);
             return true;
         }
     }
@@ -96,41 +96,42 @@ bool CalcolaValore(StockValueTexts& t)
     return false;
 }
 
-bool NormaliseStockAtSave(QString& giacenza, QString& sottoscorta)
+WholeRead NormaliseWholeAtSave(QString& text, int capacity)
 {
-    QString* fields[] = {&giacenza, &sottoscorta};
-    QString rewritten[2];
-    for (int i = 0; i < 2; ++i) {
-        rewritten[i] = *fields[i];
-        if (Trim(*fields[i]).isEmpty()) continue;
-        double v = 0;
-        if (!Parse(*fields[i], v)) return false;
-        const double whole = Rounder(v, 0);
-        if (!std::isfinite(whole)) return false;
-        rewritten[i] = FormatNumber(whole);
-    }
-    giacenza = rewritten[0];
-    sottoscorta = rewritten[1];
-    return true;
+    if (Trim(text).isEmpty()) return WholeRead::Ok;
+    qint64 whole = 0;
+    const WholeRead read = ReadWhole(text, whole);
+    if (read != WholeRead::Ok) return read;
+    const QString written = QString::number(whole);
+    if (written.size() > capacity) return WholeRead::TooLarge;
+    text = written;
+    return read;
 }
 
-bool StockTotal(QString& giacenza, QString& quantita, QString& totale, StockChange change)
+WholeRead StockTotal(QString& giacenza, QString& quantita, QString& totale, StockChange change)
 {
-    DefaultIfBlank(giacenza, kZero);
-    DefaultIfBlank(quantita, kZero);
-    DefaultIfBlank(totale, kZero);
-    double s = 0, q = 0;
-    if (Parse(giacenza, s) && Parse(quantita, q)) {
-        if (change == StockChange::None) return true;
-        const long double sum = change == StockChange::Add ? static_cast<long double>(s) + q
-                                                           : static_cast<long double>(s) - q;
-        if (std::isfinite(double(sum))) {
-            totale = FormatNumber(double(sum));
-            return true;
-        }
+    QString stock = giacenza, quantity = quantita, sum = totale;
+    DefaultIfBlank(stock, kZero);
+    DefaultIfBlank(quantity, kZero);
+    DefaultIfBlank(sum, kZero);
+    qint64 s = 0, q = 0, t = 0;
+    WholeRead read = ReadWhole(stock, s);
+    if (read == WholeRead::Ok) read = ReadWhole(quantity, q);
+    if (read == WholeRead::TooLarge) return read;
+    if (read == WholeRead::NotANumber) {
+        giacenza = kZero;
+        quantita = kZero;
+        totale = kZero;
+        return read;
     }
-    giacenza = kZero;
-    quantita = kZero;
-    totale = kZero;
-    return false;
+    if (change != StockChange::None) {
+        const bool overflow = change == StockChange::Add ? __builtin_add_overflow(s, q, &t)
+                                                         : __builtin_sub_overflow(s, q, &t);
+        if (overflow) return WholeRead::TooLarge;
+        sum = QString::number(t);
+    }
+    giacenza = stock;
+    quantita = quantity;
+    totale = sum;
+    return WholeRead::Ok;
 }

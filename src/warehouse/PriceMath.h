@@ -1,8 +1,9 @@
 #pragma once
+#include "common/numbers.h"
 #include <QString>
 
 // The number work of the article card on the texts of its fields. Money text has a decimal
-// comma and at least two decimals; whole-number text has no separator. Each computation
+// comma and at least two decimals; whole-number text has no separator; neither has an exponent. Each computation
 // returns false when its texts do not parse (or its result is not a finite number) and has
 // then already made the resets its button makes; the window shows the message and moves the
 // focus.
@@ -33,11 +34,14 @@ struct StockValueTexts {
 // keeps its text.
 bool CalcolaValore(StockValueTexts& t);
 
-// The stock and threshold at save: each non-blank text rounded to a whole number. When either
-// does not parse nothing is rewritten and the result is false.
-bool NormaliseStockAtSave(QString& giacenza, QString& sottoscorta);
+// A whole-number field at save (stock, threshold): a non-blank text becomes its whole number,
+// rounded exactly in 64 bits (ReadWhole); a whole number longer than capacity characters is
+// TooLarge too. The text changes only when the result is Ok.
+WholeRead NormaliseWholeAtSave(QString& text, int capacity);
 
-// The stock update dialog's total: blank texts become "0"; the total is stock + quantity when
-// adding, stock - quantity when subtracting. On failure all three become "0".
+// The stock update dialog's total, in 64-bit whole numbers: blank texts become "0"; each text is
+// read as a whole number (ReadWhole); the total is stock + quantity when adding, stock - quantity
+// when subtracting. NotANumber: all three become "0". TooLarge (a text or the total beyond 64
+// bits): nothing changes.
 enum class StockChange { Add, Subtract, None };
-bool StockTotal(QString& giacenza, QString& quantita, QString& totale, StockChange change);
+WholeRead StockTotal(QString& giacenza, QString& quantita, QString& totale, StockChange change);

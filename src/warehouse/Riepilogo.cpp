@@ -93,7 +93,7 @@ TfrmRiepilogo::Inventory TfrmRiepilogo::Read(const CardArchive& archive, const Q
             double value = 0;
             if (ParseNumber(r.value(QStringLiteral("ValoreGiacenza")), value) && std::isfinite(total + value))
                 total += value;
-            inv.runningTotal = FormatNumber(total);
+            inv.runningTotal = PlainNumber(total);
         });
         inv.complete = true;
     } catch (const ArchiveError&) {
@@ -121,7 +121,7 @@ QString TfrmRiepilogo::TotalText(const QString& runningTotal)
 {
     double total = 0;
     if (!ParseNumber(runningTotal, total)) return runningTotal;
-    return QStringLiteral("€ ") + Trim(FixDecimals(FormatNumber(Rounder(total, 4))));
+    return QStringLiteral("€ ") + Trim(FixDecimals(PlainNumber(Rounder(total, 4))));
 }
 
 TfrmRiepilogo::TfrmRiepilogo(QWidget* parent) : QDialog(parent)

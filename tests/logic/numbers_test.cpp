@@ -49,7 +49,7 @@ TEST(Numbers, ParseReadsTheDecimalComma)
     }
 }
 
-TEST(Numbers, FormatWritesFifteenSignificantDigits)
+TEST(Numbers, PlainNumberWritesFifteenSignificantDigitsNeverAnExponent)
 {
     const struct { double value; const char* text; } cases[] = {
         {12.2, "12,2"},
@@ -58,30 +58,107 @@ TEST(Numbers, FormatWritesFifteenSignificantDigits)
         {-0.0, "0"},
         {0.0001, "0,0001"},
         {0.00001, "0,00001"},
-        {0.000009, "9E-6"},
+        {0.000009, "0,000009"},
+        {1.5e-7, "0,00000015"},
         {0.1 + 0.2, "0,3"},
         {2.0 / 3.0, "0,666666666666667"},
         {-2.0 / 3.0, "-0,666666666666667"},
-        {1e15, "1E15"},
-        {999999999999999.0, "999999999999999"},
-        {999999999999999.9, "1E15"},  // 15 digits round up to the next power
-        {1.5e20, "1,5E20"},
-        {-1.5e20, "-1,5E20"},
-        {123456789012345678.0, "1,23456789012346E17"},
-        {1234567.125, "1234567,125"},
         {100, "100"},
         {-3, "-3"},
-        {1e-300, "1E-300"},
+        {1234567.125, "1234567,125"},
+        // The 15-digit edge and beyond: digits past the fifteenth are zeros, never an exponent.
+        {999999999999999.0, "999999999999999"},
+        {999999999999999.9, "1000000000000000"},  // 15 digits round up to the next power
+        {1e15, "1000000000000000"},
+        {2e15, "2000000000000000"},
+        {4e16, "40000000000000000"},
+        {999999999999999.0 * 1.22, "1220000000000000"},
+        {1234567890123456.0, "1234567890123460"},
+        {123456789012345678.0, "123456789012346000"},
+        {1.5e20, "150000000000000000000"},
+        {-1.5e20, "-150000000000000000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(FormatNumber(c.value), QString::fromLatin1(c.text));
+        EXPECT_EQ(PlainNumber(c.value), QString::fromLatin1(c.text));
     }
+    // The far ends of a double are written out whole as well.
+    EXPECT_EQ(PlainNumber(1e-300), QStringLiteral("0,") + QString(299, u'0') + u'1');
+    EXPECT_EQ(PlainNumber(1e300), u'1' + QString(300, u'0'));
     // A division by zero is a failure, not "INF" in a money field.
     volatile double zero = 0;
-    EXPECT_THROW(FormatNumber(12.5 / zero), NumberError);
-    EXPECT_THROW(FormatNumber(std::numeric_limits<double>::infinity()), NumberError);
-    EXPECT_THROW(FormatNumber(std::nan("")), NumberError);
+    EXPECT_THROW(PlainNumber(12.5 / zero), NumberError);
+    EXPECT_THROW(PlainNumber(std::numeric_limits<double>::infinity()), NumberError);
+    EXPECT_THROW(PlainNumber(std::nan("")), NumberError);
+}
+
+TEST(Numbers, ReadWholeIsExactInSixtyFourBits)
+{
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max(), kMin = std::numeric_limits<qint64>::min();
+    const struct { const char* text; WholeRead read; qint64 value; } cases[] = {
+        {"0", WholeRead::Ok, 0},
+        {" 12 ", WholeRead::Ok, 12},
+        {"007", WholeRead::Ok, 7},
+        {"-3", WholeRead::Ok, -3},
+        {"+4", WholeRead::Ok, 4},
+        // Halves upward, decided on the digits themselves.
+        {"2,5", WholeRead::Ok, 3},
+        {"-2,5", WholeRead::Ok, -2},
+        {"-2,51", WholeRead::Ok, -3},
+        {"0,5", WholeRead::Ok, 1},
+        {"-0,5", WholeRead::Ok, 0},
+        {"-0,4", WholeRead::Ok, 0},
+        {"2,4999999999999999999", WholeRead::Ok, 2},    // a double would read 2.5
+        {"-2,5000000000000000001", WholeRead::Ok, -3},  // ... and -2.5
+        {"7,", WholeRead::Ok, 7},
+        {",7", WholeRead::Ok, 1},
+        // The 15-digit edge, 16 to 19 digits, the ends of 64 bits.
+        {"999999999999999", WholeRead::Ok, 999999999999999},
+        {"1234567890123456", WholeRead::Ok, 1234567890123456},
+        {"123456789012345678", WholeRead::Ok, 123456789012345678},
+        {"999999999999999999", WholeRead::Ok, 999999999999999999},
+        {"9223372036854775807", WholeRead::Ok, kMax},
+        {"-9223372036854775808", WholeRead::Ok, kMin},
+        {"-9223372036854775808,5", WholeRead::Ok, kMin},
+        {"-9223372036854775807,6", WholeRead::Ok, kMin},
+        {"0000000000000000000000000012", WholeRead::Ok, 12},
+        {"9223372036854775808", WholeRead::TooLarge, 0},
+        {"9223372036854775807,5", WholeRead::TooLarge, 0},
+        {"-9223372036854775809", WholeRead::TooLarge, 0},
+        {"9999999999999999999", WholeRead::TooLarge, 0},
+        {"99999999999999999999", WholeRead::TooLarge, 0},
+        // Exponent forms, as older cards may hold them.
+        {"1,5E3", WholeRead::Ok, 1500},
+        {"2E15", WholeRead::Ok, 2000000000000000},
+        {"4E16", WholeRead::Ok, 40000000000000000},
+        {"1,23456789012345678E17", WholeRead::Ok, 123456789012345678},
+        {"12345E-2", WholeRead::Ok, 123},
+        {"5e-1", WholeRead::Ok, 1},
+        {"1E-400", WholeRead::Ok, 0},
+        {"0E99999999999999999999", WholeRead::Ok, 0},
+        {"1E18", WholeRead::Ok, 1000000000000000000},
+        {"1E19", WholeRead::TooLarge, 0},
+        {"1E400", WholeRead::TooLarge, 0},
+        {"1E99999999999999999999", WholeRead::TooLarge, 0},
+        // Not numbers.
+        {"", WholeRead::NotANumber, 0},
+        {"   ", WholeRead::NotANumber, 0},
+        {",", WholeRead::NotANumber, 0},
+        {"-", WholeRead::NotANumber, 0},
+        {"+-1", WholeRead::NotANumber, 0},
+        {"1.5", WholeRead::NotANumber, 0},
+        {"1,2,3", WholeRead::NotANumber, 0},
+        {"12a", WholeRead::NotANumber, 0},
+        {"1E", WholeRead::NotANumber, 0},
+        {"E5", WholeRead::NotANumber, 0},
+        {"1 2", WholeRead::NotANumber, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        qint64 v = -99;
+        EXPECT_EQ(ReadWhole(QString::fromLatin1(c.text), v), c.read);
+        EXPECT_EQ(v, c.read == WholeRead::Ok ? c.value : -99);
+    }
 }
 
 TEST(Numbers, RounderTakesHalvesUpward)
@@ -140,6 +217,10 @@ TEST(Numbers, MoneyExitKeepsFourDecimals)
         {"1.5", "0,00"},
         {"12,5", "12,50"},
         {"-0,00004", "0,00"},
+        // Large values in plain text, rounded to 15 significant digits as before.
+        {"1E15", "1000000000000000,00"},
+        {"1,22E15", "1220000000000000,00"},
+        {"12345678901234567", "12345678901234600,00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -160,6 +241,14 @@ TEST(Numbers, WholeExitRoundsToWholeNumbers)
         {"0,4", "0"},
         {"-0,4", "0"},
         {",", "0"},
+        // Exact whole numbers, where 15 significant digits used to give "1,23456789012346E15".
+        {"1234567890123456", "1234567890123456"},
+        {"123456789012345678", "123456789012345678"},
+        {"2E15", "2000000000000000"},
+        {"9223372036854775807", "9223372036854775807"},
+        // Beyond 64 bits: never rounded, the text stays as it was.
+        {"99999999999999999999", "99999999999999999999"},
+        {"1E400", "1E400"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -183,6 +272,8 @@ TEST(Numbers, ExitsForAFieldNeverGiveATextItWouldCut)
         {false, "-1,5E14", 15, "-1,5E14"},                  // "-150000000000000" would not fit
         {false, "2,5", 2, "3"},
         {false, "99,5", 2, "99,5"},                         // "100" would not fit
+        {false, "1E15", 15, "1E15"},                        // "1000000000000000" would not fit
+        {false, "1E14", 15, "100000000000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

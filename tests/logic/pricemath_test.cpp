@@ -23,6 +23,11 @@ TEST(PriceMath, CalcolaGivesThePriceWithVatToTwoDecimals)
         {"", "", "", "0,00", "0", "0,00"},
         {"  ", "22", "5", "0,00", "22", "0,00"},
         {"1,23456", "0", "0,00", "1,23456", "0", "1,23"},
+        // Past the 15-digit edge the result is plain text; the card refuses what its field
+        // cannot hold.
+        {"99999999999,99", "0", "0,00", "99999999999,99", "0", "99999999999,99"},
+        {"999999999999999", "22", "0,00", "999999999999999", "22", "1220000000000000,00"},
+        {"99999999999999", "22", "0,00", "99999999999999", "22", "121999999999999,00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.prezzo) + " / " + c.perc);
@@ -48,6 +53,8 @@ TEST(PriceMath, ScorporaGivesThePriceWithoutVatAndRewritesTheRate)
         {"24,39", "22", "19,99", "22"},
         {"50", "", "50,00", "0"},
         {"", "10", "0,00", "10"},
+        {"1220000000000000", "22", "1000000000000000,00", "22"},
+        {"1E15", "0", "1000000000000000,00", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.conIva) + " / " + c.perc);
@@ -107,6 +114,9 @@ TEST(PriceMath, CalcolaValoreMultipliesCostByStock)
         {"0,00", "-3", "0,00", true, "0,00", "-3", "0,00"},  // never "-0,00"
         {"", "", "", true, "0,00", "0", "0,00"},
         {"2", "-3", "0,00", true, "2", "-3", "-6,00"},
+        {"20", "2E15", "0,00", true, "20", "2E15", "40000000000000000,00"},
+        {"999999999999999", "999999999999999", "0,00", true, "999999999999999", "999999999999999",
+         "999999999999998000000000000000,00"},
         // A typo in the cost resets the cost and the value; the stock that parses stays.
         {"1,,5", "12", "18,00", false, "0,00", "12", "0,00"},
         {"4,00", "1.500", "9,00", false, "4,00", "0", "0,00"},
@@ -122,27 +132,33 @@ TEST(PriceMath, CalcolaValoreMultipliesCostByStock)
     }
 }
 
-TEST(PriceMath, StockAndThresholdAtSave)
+TEST(PriceMath, StockAndThresholdAtSaveAreExactWholeNumbers)
 {
     struct Case {
-        const char* giacenza;
-        const char* sottoscorta;
-        bool ok;
-        const char* expGiacenza;
-        const char* expSottoscorta;
+        const char* text;
+        int capacity;
+        WholeRead read;
+        const char* after;
     } cases[] = {
-        {"007", "", true, "7", ""},
-        {"-3", "2,5", true, "-3", "3"},
-        {"-2,5", "0", true, "-2", "0"},
-        {"12", "1.500", false, "12", "1.500"},  // nothing is rewritten when one fails
-        {"abc", "5", false, "abc", "5"},
+        {"007", 15, WholeRead::Ok, "7"},
+        {"", 15, WholeRead::Ok, ""},
+        {"2,5", 15, WholeRead::Ok, "3"},
+        {"-2,5", 15, WholeRead::Ok, "-2"},
+        {"999999999999999", 15, WholeRead::Ok, "999999999999999"},
+        {"1E14", 15, WholeRead::Ok, "100000000000000"},
+        {"123456789012345678", 18, WholeRead::Ok, "123456789012345678"},
+        // Longer than the field, or beyond 64 bits: the text stays.
+        {"2E15", 15, WholeRead::TooLarge, "2E15"},
+        {"-1,5E14", 15, WholeRead::TooLarge, "-1,5E14"},
+        {"99999999999999999999", 20, WholeRead::TooLarge, "99999999999999999999"},
+        {"1.500", 15, WholeRead::NotANumber, "1.500"},
+        {"abc", 15, WholeRead::NotANumber, "abc"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.giacenza) + " / " + c.sottoscorta);
-        QString g = c.giacenza, s = c.sottoscorta;
-        EXPECT_EQ(NormaliseStockAtSave(g, s), c.ok);
-        EXPECT_EQ(g, c.expGiacenza);
-        EXPECT_EQ(s, c.expSottoscorta);
+        SCOPED_TRACE(c.text);
+        QString t = c.text;
+        EXPECT_EQ(NormaliseWholeAtSave(t, c.capacity), c.read);
+        EXPECT_EQ(t, c.after);
     }
 }
 
@@ -152,22 +168,33 @@ TEST(PriceMath, StockTotalAddsOrSubtracts)
         const char* giacenza;
         const char* quantita;
         StockChange change;
-        bool ok;
+        WholeRead read;
         const char* expGiacenza;
         const char* expQuantita;
         const char* expTotale;
     } cases[] = {
-        {"10", "5", StockChange::Add, true, "10", "5", "15"},
-        {"3", "5", StockChange::Subtract, true, "3", "5", "-2"},
-        {"", "", StockChange::Add, true, "0", "0", "0"},
-        {"999999999999999", "1", StockChange::Add, true, "999999999999999", "1", "1E15"},
-        {"7", "2", StockChange::None, true, "7", "2", "4"},  // no mode: the total stays
-        {"1,,2", "5", StockChange::Add, false, "0", "0", "0"},
+        {"10", "5", StockChange::Add, WholeRead::Ok, "10", "5", "15"},
+        {"3", "5", StockChange::Subtract, WholeRead::Ok, "3", "5", "-2"},
+        {"", "", StockChange::Add, WholeRead::Ok, "0", "0", "0"},
+        {"2,5", "1", StockChange::Add, WholeRead::Ok, "2,5", "1", "4"},  // whole pieces, as the exit makes them
+        {"7", "2", StockChange::None, WholeRead::Ok, "7", "2", "4"},  // no mode: the total stays
+        {"1,,2", "5", StockChange::Add, WholeRead::NotANumber, "0", "0", "0"},
+        // The 15-digit edge and beyond, exact.
+        {"999999999999999", "1", StockChange::Add, WholeRead::Ok, "999999999999999", "1", "1000000000000000"},
+        {"999999999999999", "999999999999999", StockChange::Add, WholeRead::Ok, "999999999999999",
+         "999999999999999", "1999999999999998"},
+        {"123456789012345678", "1", StockChange::Add, WholeRead::Ok, "123456789012345678", "1",
+         "123456789012345679"},
+        {"2E15", "1", StockChange::Subtract, WholeRead::Ok, "2E15", "1", "1999999999999999"},
+        // Beyond 64 bits, in a text or in the total: nothing changes, blanks included.
+        {"9223372036854775807", "1", StockChange::Add, WholeRead::TooLarge, "9223372036854775807", "1", "4"},
+        {"-9223372036854775807", "2", StockChange::Subtract, WholeRead::TooLarge, "-9223372036854775807", "2", "4"},
+        {"", "99999999999999999999", StockChange::Add, WholeRead::TooLarge, "", "99999999999999999999", "4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.giacenza) + " / " + c.quantita);
         QString g = c.giacenza, q = c.quantita, tot = "4";
-        EXPECT_EQ(StockTotal(g, q, tot, c.change), c.ok);
+        EXPECT_EQ(StockTotal(g, q, tot, c.change), c.read);
         EXPECT_EQ(g, c.expGiacenza);
         EXPECT_EQ(q, c.expQuantita);
         EXPECT_EQ(tot, c.expTotale);

@@ -13,4 +13,7 @@ inline const QString kCalcola = QStringLiteral(
 inline const QString kScorpora = QStringLiteral(
     "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA inclusa e l'aliquota IVA prima di "
     "premere il pulsante Scorpora.");
+inline const QString kValore = QStringLiteral(
+    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il costo e la giacenza prima di premere il "
+    "pulsante Calcola valore.");
 }  // namespace ArticleMessages

@@ -130,6 +130,9 @@ TEST_F(Inventario, TotalIsTheSumOfTheValuesListedRoundedToFourDecimals)
         // A value that is not a number is listed and left out; the cards after it still count.
         {"a value that is not a number", {"10,5", "x", "0,25"}, "€ 10,75"},
         {"an empty value", {"", "3"}, "€ 3,00"},
+        // Past the 15-digit edge: 15 significant digits in plain text, never "2E15".
+        {"past 15 digits", {"999999999999999,00", "999999999999999,00"}, "€ 2000000000000000,00"},
+        {"a value in exponent form", {"1,5E15", "0,5"}, "€ 1500000000000000,00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
