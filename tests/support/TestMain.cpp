@@ -1,3 +1,4 @@
+#include "FreshStart.h"
 #include "shell/Start.h"
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -22,5 +23,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     RegisterWindows();
+    StartEachTestAfresh();
     return RUN_ALL_TESTS();
 }
