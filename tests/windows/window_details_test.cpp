@@ -3,6 +3,7 @@
 #include "common/HelpTexts.h"
 #include "common/ui/CardFrame.h"
 #include "common/ui/Guida.h"
+#include "common/ui/HintLine.h"
 #include "common/ui/PictureCommand.h"
 #include "customers/Clienti.h"
 #include "deadlines/Scadenzario.h"
