@@ -133,6 +133,8 @@ void ShowHintOver(QLabel* hintLine, QWidget* w, const QString& hint)
     w->installEventFilter(new HintFilter(hintLine, hint, w));
 }
 
+namespace {
+// The line's font, made smaller down to smallestPoints until text fits its width.
 QFont FittingHintFont(const QLabel* hintLine, const QString& text, int smallestPoints)
 {
     QFont f = hintLine->font();
@@ -142,7 +144,6 @@ QFont FittingHintFont(const QLabel* hintLine, const QString& text, int smallestP
     return f;
 }
 
-namespace {
 class ShrinkingHint : public QObject {
 public:
     ShrinkingHint(QLabel* line, int smallest) : QObject(line), m_line(line), m_smallest(smallest) {}

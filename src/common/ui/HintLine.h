@@ -1,5 +1,4 @@
 #pragma once
-#include <QFont>
 #include <QString>
 #include <initializer_list>
 #include <vector>
@@ -27,8 +26,7 @@ void ClearHintOver(QLabel* hintLine, QWidget* background);
 // under root before it is first shown are included too.
 void ClearHintOverBackgrounds(QLabel* hintLine, QWidget* root);
 // A hint line too narrow for a text (a window narrower than a small desktop) shows it whole in
-// a smaller size of its font, down to smallestPoints; FittingHintFont is the font it uses.
+// a smaller size of its font, down to smallestPoints.
 void ShrinkHintsToFit(QLabel* hintLine, int smallestPoints = 8);
-QFont FittingHintFont(const QLabel* hintLine, const QString& text, int smallestPoints = 8);
 // Writes hint into the hint line when the pointer enters w (for buttons and check boxes).
 void ShowHintOver(QLabel* hintLine, QWidget* w, const QString& hint);
