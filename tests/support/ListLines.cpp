@@ -1,5 +1,6 @@
 #include "ListLines.h"
 #include "common/ui/LineList.h"
+#include <QPointer>
 #include <QTest>
 
 QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
@@ -11,6 +12,9 @@ QStringList Lines(const LineList* l) { return l->lines(); }
 void DoubleClick(LineList* l, int row)
 {
     const QPoint at = l->rowRect(row).center();
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+    const QPointer<QWidget> v = l->viewport();
+    QTest::mouseClick(v, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(v, Qt::LeftButton, {}, at);
+    // The button comes up again, or every later move of the test is a drag.
+    if (v) QTest::mouseRelease(v, Qt::LeftButton, {}, at);
 }

@@ -38,11 +38,12 @@ StandInCard::StandInCard(const QString& mode, const ArchiveDescription& archive)
     : m_mode(mode), m_position(new QLabel(this))
 {
     m_position->setObjectName(QStringLiteral("lblPosizione"));
+    m_before = CardForMode(mode);
     m_card = new CardWindow(this, Setup(this, m_position, archive));
     RegisterCard(mode, m_card);
 }
 
-StandInCard::~StandInCard() { RegisterCard(m_mode, nullptr); }
+StandInCard::~StandInCard() { RegisterCard(m_mode, m_before); }
 
 QString StandInCard::text(const char* field) const
 {

@@ -1,3 +1,4 @@
+#include "FreshStart.h"
 #include "common/process.h"
 #include "common/ui/FieldConventions.h"
 #include "shell/Start.h"
@@ -27,5 +28,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     KeepWheelOffUnfocusedInputs();
     RegisterWindows();
+    StartEachTestAfresh();
     return RUN_ALL_TESTS();
 }

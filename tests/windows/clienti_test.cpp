@@ -1,4 +1,5 @@
 #include "CardWindowFixture.h"
+#include "StandInCard.h"
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/ui/CardFrame.h"
@@ -356,16 +357,17 @@ TEST_F(ClientiWindow, VehicleImportWritesOnlyTheVehicleAndKeepsThePosition)
     QWidget* parent = nullptr;
     QString mode;
     // The vehicle search as the fleet registers it, writing a brand and model of 101 characters.
-    RegisterPicker("TrovaFlotta", [&](QWidget* p, const QString& m) {
-        parent = p;
-        mode = m;
-        const std::pair<const char*, QString> vehicle[] = {
-            {"Veicolo", "Autovettura"}, {"Marca", QString(50, 'M') + " " + QString(50, 'm')}, {"Colore", "Blu"},
-            {"Immatricolazione", "2019"}, {"Alimentazione", "Ibrida"}, {"Targa", "GH 456 IJ"}};
-        for (const auto& [field, value] : vehicle) WriteCardField(m, field, value);
-    });
-    QTest::mouseClick(w->impAutomezzo, Qt::LeftButton);
-    RegisterPicker("TrovaFlotta", nullptr);
+    {
+        const StandInPicker search("TrovaFlotta", [&](QWidget* p, const QString& m) {
+            parent = p;
+            mode = m;
+            const std::pair<const char*, QString> vehicle[] = {
+                {"Veicolo", "Autovettura"}, {"Marca", QString(50, 'M') + " " + QString(50, 'm')}, {"Colore", "Blu"},
+                {"Immatricolazione", "2019"}, {"Alimentazione", "Ibrida"}, {"Targa", "GH 456 IJ"}};
+            for (const auto& [field, value] : vehicle) WriteCardField(m, field, value);
+        });
+        QTest::mouseClick(w->impAutomezzo, Qt::LeftButton);
+    }
     EXPECT_EQ(parent, w);
     EXPECT_EQ(mode, "clienti");
     EXPECT_EQ(text("txtVeicolo"), "Autovettura");

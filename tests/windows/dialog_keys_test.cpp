@@ -1,9 +1,12 @@
+#include "OpenCard.h"
+#include "Shown.h"
 #include "TestSupport.h"
-#include "common/ui/Widgets.h"
+#include "common/ui/PictureCommand.h"
 #include "shell/CambiaPassword.h"
 #include "common/ui/Guida.h"
 #include "shell/Splash.h"
 #include "suppliers/ExpFornitori.h"
+#include "suppliers/Fornitori.h"
 #include "suppliers/RicontattaFor.h"
 #include "suppliers/TrovaFornitori.h"
 #include "validators/AllegaCartella.h"
@@ -17,6 +20,8 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 class DialogKeys : public ProgramFixture {};
@@ -66,16 +71,37 @@ TEST_F(DialogKeys, EscClosesEveryDialogWithCancelOrClose)
 
 TEST_F(DialogKeys, CommandCaptionsFitTheirPictures)
 {
-    // The caption is white on a coloured tile: no white may touch the tile's left or right edge.
-    for (const char* caption : {"XLS", "PDF", "Esci", "Nuovo", "Duplica", "Salva", "?"}) {
-        SCOPED_TRACE(caption);
-        const QImage img = MakePicture(caption, QSize(64, 64), QColor(0x1E, 0x7B, 0x45)).toImage();
-        int whiteAtEdges = 0;
-        for (int y = 8; y < img.height() - 8; ++y)
-            for (int x : {1, 2, 3, img.width() - 4, img.width() - 3, img.width() - 2}) {
-                const QColor c = img.pixelColor(x, y);
-                if (c.alpha() > 128 && c.red() > 200 && c.green() > 200 && c.blue() > 200) ++whiteAtEdges;
-            }
-        EXPECT_EQ(whiteAtEdges, 0);
+    // Each caption shows white on its coloured tile, as the window shows it: in the tile's middle
+    // rows, and nowhere touching its left or right side.
+    TfrmExpFornitori exporter;
+    const auto card = OpenCard<TfrmFornitori, &frmFornitori>();
+    const std::pair<QWidget*, std::vector<const char*>> windows[] = {
+        {&exporter, {"cmdEsporta", "cmdGuida", "cmdEsci"}},
+        {card.get(),
+         {"cmdNuovo", "cmdDuplica", "cmdFile", "cmdSalva", "cmdTrova", "cmdAnteprima", "cmdStampa", "cmdPDF",
+          "cmdRicontatta", "cmdEsporta", "cmdGuida", "cmdEsci"}},
+    };
+    for (const auto& [window, names] : windows) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        for (const char* name : names) {
+            SCOPED_TRACE(name);
+            auto* command = window->findChild<PictureCommand*>(QLatin1String(name));
+            ASSERT_TRUE(command);
+            const QImage shown = ShownImage(command);
+            ASSERT_FALSE(shown.isNull());
+            int white = 0, whiteAtSides = 0;
+            for (int y = shown.height() / 4; y < shown.height() * 3 / 4; ++y)
+                for (int x = 1; x < shown.width() - 1; ++x) {
+                    const QColor c = shown.pixelColor(x, y);
+                    if (c.red() <= 200 || c.green() <= 200 || c.blue() <= 200) continue;
+                    ++white;
+                    if (x <= 3 || x >= shown.width() - 4) ++whiteAtSides;
+                }
+            EXPECT_GT(white, 0);
+            EXPECT_EQ(whiteAtSides, 0);
+        }
+        window->hide();
     }
 }

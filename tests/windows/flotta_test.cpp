@@ -1,5 +1,6 @@
 #include "FleetWindowFixture.h"
 #include "PdfRead.h"
+#include "StandInCard.h"
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/ui/CardFrame.h"
@@ -362,15 +363,16 @@ TEST_F(FlottaWindow, OwnerImportFillsTheThreeOwnerFieldsAndKeepsThePosition)
     w->cmdPrimoClick();
     // The customer search, as it writes a picked customer in mode "flotta".
     QString openedMode;
-    RegisterPicker("TrovaClienti", [&](QWidget* parent, const QString& mode) {
-        EXPECT_EQ(parent, w);
-        openedMode = mode;
-        WriteCardField(mode, "Conducente", "Mario Rossi");
-        WriteCardField(mode, "CodiceFiscale", "RSSMRA80A01H501U");
-        WriteCardField(mode, "Recapito", "333 1234567");
-    });
-    w->impAutomezzo->click();
-    RegisterPicker("TrovaClienti", nullptr);
+    {
+        const StandInPicker search("TrovaClienti", [&](QWidget* parent, const QString& mode) {
+            EXPECT_EQ(parent, w);
+            openedMode = mode;
+            WriteCardField(mode, "Conducente", "Mario Rossi");
+            WriteCardField(mode, "CodiceFiscale", "RSSMRA80A01H501U");
+            WriteCardField(mode, "Recapito", "333 1234567");
+        });
+        w->impAutomezzo->click();
+    }
     EXPECT_EQ(openedMode, "flotta");
     EXPECT_EQ(w->txtConducente->text(), "Mario Rossi");
     EXPECT_EQ(w->txtCodFisc->text(), "RSSMRA80A01H501U");

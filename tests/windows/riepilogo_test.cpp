@@ -11,6 +11,7 @@
 #include "warehouse/MenuRiepilogo.h"
 #include "warehouse/Riepilogo.h"
 #include <QDir>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -167,10 +168,12 @@ TEST_F(Inventario, LinesInCourierTwelveSortedWithTheValueUncut)
         EXPECT_EQ(w.lines()[1].size(), 131 + 5);
         const QFont f = w.lstRecords->font();
         EXPECT_EQ(f.family(), QStringLiteral("Courier New"));
-        // 12 points where the screen has room for a whole line (the screen checks measure it).
+        // 12 points where the screen has room for a whole line (the screen checks measure it);
+        // the tests' screen, 800 pixels wide, has none even at 9 points: the least size, 8.
         EXPECT_EQ(TfrmRiepilogo::PointSizeFor(1000000), 12);
-        EXPECT_GE(f.pointSize(), 8);
-        EXPECT_LE(f.pointSize(), 12);
+        ASSERT_GT(QFontMetrics(QFont(f.family(), 9)).horizontalAdvance(w.lines()[1]), w.lstRecords->viewport()->width());
+        EXPECT_EQ(w.lstRecords->fontInfo().pointSize(), 8);
+        EXPECT_TRUE(w.lstRecords->fontInfo().fixedPitch());
         EXPECT_EQ(w.windowTitle(), QStringLiteral(" Tarvelio 2.0 - Inventario Merce"));
         EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
         ASSERT_NE(w.imgLogo, nullptr);

@@ -1,4 +1,5 @@
 #include "DeadlineWindowFixture.h"
+#include "StandInCard.h"
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/ui/CardRegistry.h"
@@ -389,14 +390,15 @@ TEST_F(DeadlineCard, ImportOpensTheVehicleSearchWhoseWritesKeepThePosition)
     openYear("2024");
     w->cmdPrimoClick();
     QString mode;
-    RegisterPicker("TrovaFlotta", [&](QWidget* parent, const QString& m) {
-        EXPECT_EQ(parent, w);
-        mode = m;
-        WriteCardField(m, "Targa", "NEW123");
-        WriteCardField(m, "Conducente", "Rossi");
-    });
-    QTest::mouseClick(w->cmdImporta, Qt::LeftButton);
-    RegisterPicker("TrovaFlotta", nullptr);
+    {
+        const StandInPicker search("TrovaFlotta", [&](QWidget* parent, const QString& m) {
+            EXPECT_EQ(parent, w);
+            mode = m;
+            WriteCardField(m, "Targa", "NEW123");
+            WriteCardField(m, "Conducente", "Rossi");
+        });
+        QTest::mouseClick(w->cmdImporta, Qt::LeftButton);
+    }
     EXPECT_EQ(mode, "scadenzario");
     EXPECT_EQ(w->txtTarga->text(), "NEW123");
     EXPECT_EQ(w->txtConducente->text(), "Rossi");

@@ -1,4 +1,5 @@
 #include "OpenCard.h"
+#include "Shown.h"
 #include "TestSupport.h"
 #include "common/HelpTexts.h"
 #include "common/ui/CardFrame.h"
@@ -17,7 +18,6 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -51,6 +51,25 @@ QPoint BarePoint(QWidget* w)
         for (int x = r.left() + 1; x < r.right(); x += 3)
             if (!w->childAt(QPoint(x, y))) return QPoint(x, y);
     return QPoint();
+}
+
+// A plain label of the hint line's size, frame, margins, colours and alignment, showing text in
+// font f as Qt draws a label: what the hint line must look like on the screen.
+QImage PlainLabelShowing(const QLabel* line, const QString& text, const QFont& f)
+{
+    QLabel l;
+    l.setTextFormat(Qt::PlainText);
+    l.setFrameStyle(line->frameStyle());
+    l.setLineWidth(line->lineWidth());
+    l.setContentsMargins(line->contentsMargins());
+    l.setMargin(line->margin());
+    l.setAlignment(line->alignment());
+    l.setPalette(line->palette());
+    l.setAutoFillBackground(line->autoFillBackground());
+    l.setFont(f);
+    l.setText(text);
+    l.resize(line->size());
+    return l.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // What the pointer can rest on in a card window and that is only background: its labels
@@ -244,21 +263,16 @@ TEST_F(WindowDetails, HintTooLongForANarrowWindowShowsWholeInASmallerSize)
     const QString hint = line->text();
     ASSERT_TRUE(hint.endsWith(QStringLiteral("aliquota IVA indicata."))) << hint.toStdString();
     const int room = line->contentsRect().width() - 2 * line->margin();
-    ASSERT_GT(line->fontMetrics().horizontalAdvance(hint), room) << "the line is wide enough already";
-    const QFont shown = FittingHintFont(line, hint);
-    EXPECT_LE(QFontMetrics(shown).horizontalAdvance(hint), room);
-    EXPECT_GE(shown.pointSize(), 8);
-    // The line paints the whole hint in that size, not the start of it in its own.
-    const QImage painted = line->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QImage whole(painted.size(), QImage::Format_RGB32);
-    whole.fill(line->palette().color(QPalette::Window));
-    {
-        QPainter p(&whole);
-        p.setFont(shown);
-        p.setPen(line->palette().color(QPalette::WindowText));
-        p.drawText(line->contentsRect(), int(line->alignment()), hint);
-    }
-    EXPECT_EQ(painted, whole);
-    // A hint that fits keeps the line's own size.
-    EXPECT_EQ(FittingHintFont(line, CardFrame::kStartHint), line->font());
+    const QFont own = line->font();
+    ASSERT_GT(QFontMetrics(own).horizontalAdvance(hint), room) << "the line is wide enough already";
+    // The largest size of the line's font, down to 8 points, in which the whole hint fits.
+    QFont fitting = own;
+    while (fitting.pointSize() > 8 && QFontMetrics(fitting).horizontalAdvance(hint) > room)
+        fitting.setPointSize(fitting.pointSize() - 1);
+    ASSERT_LE(QFontMetrics(fitting).horizontalAdvance(hint), room);
+    // The screen shows the whole hint in that size, not the start of it in the line's own.
+    EXPECT_EQ(ShownImage(line), PlainLabelShowing(line, hint, fitting)) << fitting.pointSize();
+    // A hint that fits shows in the line's own size.
+    line->setText(CardFrame::kStartHint);
+    EXPECT_EQ(ShownImage(line), PlainLabelShowing(line, CardFrame::kStartHint, own));
 }

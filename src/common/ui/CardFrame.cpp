@@ -2,6 +2,7 @@
 #include "common/text.h"
 #include "common/ui/CardRegistry.h"
 #include "common/ui/Guida.h"
+#include "common/ui/HintLine.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 #include "common/report/Report.h"
 #include "common/ui/CardWindow.h"
 #include "common/ui/FieldConventions.h"
+#include "common/ui/HintLine.h"
 #include <QColor>
 #include <QObject>
 #include <QString>

@@ -43,12 +43,14 @@ void LoadCardByMode(const QString& mode, const CardRecord& r, int number)
     if (CardWindow* card = CardForMode(mode)) card->loadCard(r, number);
 }
 
-void RegisterPicker(const QString& name, PickerOpener open)
+PickerOpener RegisterPicker(const QString& name, PickerOpener open)
 {
+    PickerOpener before = pickers().value(name);
     if (open)
         pickers().insert(name, std::move(open));
     else
         pickers().remove(name);
+    return before;
 }
 
 bool OpenPicker(const QString& name, QWidget* parent, const QString& mode)

@@ -27,7 +27,8 @@ void LoadCardByMode(const QString& mode, const CardRecord& r, int number);
 
 // Searches that other subsystems open, by their unit name ("TrovaFornitori", "TrovaFlotta",
 // "TrovaClienti"). open shows the window modally with the caller mode in its lblMemory.
+// nullptr unregisters; returns the opener registered before under name.
 using PickerOpener = std::function<void(QWidget* parent, const QString& mode)>;
-void RegisterPicker(const QString& name, PickerOpener open);
+PickerOpener RegisterPicker(const QString& name, PickerOpener open);
 // Opens the search registered under name; false, and nothing shown, when none is registered.
 bool OpenPicker(const QString& name, QWidget* parent, const QString& mode);

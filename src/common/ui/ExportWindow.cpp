@@ -6,6 +6,7 @@
 #include "common/ui/ExportGridModel.h"
 #include "common/ui/FrozenTableView.h"
 #include "common/ui/Msg.h"
+#include "common/ui/HintLine.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Pictures.h"
 #include "common/ui/Widgets.h"

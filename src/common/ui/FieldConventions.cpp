@@ -2,7 +2,6 @@
 #include "common/cp1252.h"
 #include "common/text.h"
 #include "common/ui/FocusRect.h"
-#include "common/ui/PictureCommand.h"
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -573,18 +572,6 @@ QWidget* FieldHolder(QWidget* field) { return field->parentWidget(); }
 void RefuseUnstorableText(QWidget* field)
 {
     if (QLineEdit* e = editOf(field)) textValidator(e);
-}
-
-void InstallHints(QLabel* hintLine, const std::vector<CommandHint>& table)
-{
-    for (const CommandHint& row : table) {
-        const QString hint = QString::fromUtf8(row.hint);
-        if (auto* p = qobject_cast<PictureCommand*>(row.control)) {
-            p->setHintLine(hintLine);
-            p->setHint(hint);
-        } else
-            ShowHintOver(hintLine, row.control, hint);
-    }
 }
 
 QString FieldText(const QWidget* control)

@@ -91,14 +91,6 @@ bool IsRealExit(const QWidget* field, Qt::FocusReason reason);
 // "effDitta" for "txtDitta".
 QString FocusRectName(const QString& fieldName);
 
-// A command and the hint it writes into the hint line while the pointer is over it.
-struct CommandHint {
-    QWidget* control;
-    const char* hint;
-};
-// Picture commands get their hint and the hint line; buttons and check boxes show it on entering.
-void InstallHints(QLabel* hintLine, const std::vector<CommandHint>& table);
-
 // The text of a card control (edit, combo edit, label), and setting it.
 QString FieldText(const QWidget* control);
 // Sets the text and shows its beginning (a number field with the focus: selected whole).

@@ -1,6 +1,7 @@
 #include "common/ui/FocusRect.h"
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -9,6 +10,9 @@ public:
     FocusRectFilter(QWidget* holder, QWidget* rect) : QObject(holder), m_holder(holder), m_rect(rect) {}
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        // The rectangle goes before the field when its window is deleted, and a field that still
+        // has the focus then loses it.
+        if (!m_rect) return QObject::eventFilter(o, e);
         if (o == m_holder && e->type() == QEvent::Resize) {
             m_rect->setGeometry(m_holder->rect());
         } else if (e->type() == QEvent::FocusIn) {
@@ -22,7 +26,7 @@ public:
 
 private:
     QWidget* m_holder;
-    QWidget* m_rect;
+    QPointer<QWidget> m_rect;
 };
 }
 
