@@ -1,7 +1,6 @@
 #include "FullDisk.h"
 #include <QByteArray>
 #include <QFile>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -14,10 +13,7 @@ FullDisk::FullDisk(const QString& folder) : m_folder(folder)
 
 FullDisk::~FullDisk()
 {
-    if (m_limited) {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
+    if (m_limited) ::setrlimit(RLIMIT_FSIZE, &m_saved);
     if (m_mounted) ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
 }
 
@@ -36,7 +32,6 @@ void FullDisk::fill()
         return;
     }
     if (m_limited) return;
-    m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
     ::getrlimit(RLIMIT_FSIZE, &m_saved);
     rlimit none = m_saved;
     none.rlim_cur = 0;

@@ -21,7 +21,6 @@
 #include <map>
 #include <set>
 #include <sys/resource.h>
-#include <csignal>
 
 namespace {
 const QString kAsk = QString::fromUtf8(
@@ -310,11 +309,9 @@ TEST_F(ExpFornitori, TargetThatCannotBeWrittenGivesThePlainError)
         getrlimit(RLIMIT_FSIZE, &old);
         rlimit small = old;
         small.rlim_cur = 64 * 1024;
-        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &small);
         clickExport(w);
         setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
     });
     ASSERT_EQ(kinds(), (std::vector<Msg::Kind>{Msg::Kind::Confirmation, Msg::Kind::Plain}));
     EXPECT_EQ(messages[1].text, kError);

@@ -11,7 +11,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <csignal>
 #include <sys/resource.h>
 
 namespace {
@@ -114,7 +113,6 @@ TEST_F(ReportOutput, UnwritablePdfGivesTheErrorAndKeepsTheOldFile)
         messages.clear();
         const QByteArray old = "%PDF-1.3 an older sheet that must survive";
         writeFile("Vecchio.pdf", old);
-        std::signal(SIGXFSZ, SIG_IGN);
         rlimit saved{};
         ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
         rlimit small = saved;
