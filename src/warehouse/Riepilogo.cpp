@@ -142,7 +142,7 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* parent) : QDialog(parent)
     v->addWidget(imgLogo, 0, Qt::AlignHCenter);
     auto* head = new QHBoxLayout;
     lblTipologia = make<QLabel>(this, "lblTipologia", QStringLiteral("Tipologia selezionata:"));
-    titTipologia = make<QLabel>(this, "titTipologia");
+    titTipologia = make<ElidedLabel>(this, "titTipologia");
     QFont bold = font();
     bold.setPointSize(14);
     bold.setBold(true);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ui/ElidedLabel.h"
 #include <QDialog>
 #include <QStringList>
 
@@ -38,7 +39,7 @@ public:
 
     QLabel* imgLogo;
     QLabel* lblTipologia;
-    QLabel* titTipologia;
+    ElidedLabel* titTipologia;  // the typology, cut to the window's width, whole in its tooltip
     QLineEdit* txtTrova;
     QPushButton* btnTrova;
     LineList* lstRecords;

@@ -124,8 +124,12 @@ int main(int argc, char** argv)
         gMissing = QStringLiteral("a desktop needs programs that are not installed: ") + missing;
     } else {
         // The server picks a free display itself and names it once it takes connections.
+        // A small desktop unless TARVELIO_DESKTOP_SCREEN names another size ("1920x1080").
+        const QByteArray size = qEnvironmentVariableIsEmpty("TARVELIO_DESKTOP_SCREEN")
+                                    ? QByteArray("1366x768")
+                                    : qgetenv("TARVELIO_DESKTOP_SCREEN");
         server = std::make_unique<Helper>(
-            std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp"},
+            std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", size.toStdString() + "x24", "-nolisten", "tcp"},
             std::string());
         const std::string number = server->readLine(20000);
         if (number.empty()) {

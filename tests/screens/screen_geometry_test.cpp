@@ -7,8 +7,13 @@
 #include "suppliers/ExpFornitori.h"
 #include "suppliers/RicontattaFor.h"
 #include "suppliers/TrovaFornitori.h"
+#include "warehouse/MenuRiepilogo.h"
 #include "warehouse/Riepilogo.h"
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QPrintPreviewDialog>
@@ -17,7 +22,9 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolBar>
+#include <QToolTip>
 
 // Run once per screen size (ctest sets the offscreen screen and TARVELIO_SCREEN to match).
 namespace {
@@ -155,6 +162,79 @@ TEST_F(OnScreen, InventoryShowsTheWholeValueOfItsWidestLine)
     EXPECT_EQ(w.lstRecords->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(w.lstRecords->rowRect(0).left(), 0);
     w.close();
+}
+
+TEST_F(OnScreen, InventoryStaysOnTheScreenWithTheLongestTypology)
+{
+    // A typology as long as the article card takes, chosen in the selection window; the value
+    // of 15 characters makes the line longer than the list is wide.
+    QString typology;
+    while (typology.size() < 250) typology += QStringLiteral("Pneumatici invernali ricostruiti ");
+    typology = typology.left(249) + QLatin1Char('Z');
+    CardArchive a("Magazzino.pro", ArticoloLayout());
+    CardRecord r(ArticoloLayout());
+    r.setValue("Tipologia", typology);
+    r.setValue("Codice", QString(30, 'C'));
+    r.setValue("Marca", QString(19, 'M'));
+    r.setValue("Modello", QString(20, 'N'));
+    r.setValue("Costo", "999999999999,99");
+    r.setValue("QtaGiacenza", "1");
+    r.setValue("ValoreGiacenza", "999999999999,99");
+    a.append(r);
+
+    TfrmMenuRiepilogo menu;
+    TfrmMenuRiepilogo* const saved = frmMenuRiepilogo;
+    frmMenuRiepilogo = &menu;
+    menu.show();
+    menu.txtTipologia->setText(typology);
+    bool shown = false;
+    setModalHandler([&](QDialog* d) {
+        auto* w = qobject_cast<TfrmRiepilogo*>(d);
+        ASSERT_NE(w, nullptr);
+        shown = true;
+        const QRect area = Available();
+        QTRY_VERIFY(w->frameGeometry().width() >= area.width() - 4);
+        QCoreApplication::processEvents();  // the layout takes the typology and the lines
+        // Maximised: the offscreen screen lays the client area over the whole screen, the frame's
+        // margins just beyond it.
+        EXPECT_TRUE(area.adjusted(0, 0, 4, 4).contains(w->frameGeometry()))
+            << w->frameGeometry().width() << "x" << w->frameGeometry().height();
+        // Nor can a window manager make it larger: the least size its layout asks for fits too.
+        EXPECT_LE(w->minimumSize().width(), area.width());
+        EXPECT_LE(w->minimumSize().height(), area.height());
+        ASSERT_EQ(w->lines().size(), 1);
+        // The total and the commands whole inside the window.
+        for (QWidget* part : std::initializer_list<QWidget*>{w->titTipologia, w->txtTrova, w->btnTrova, w->lstRecords,
+                                                             w->infValore, w->lblTotale, w->btnStampa, w->btnEsci}) {
+            SCOPED_TRACE(part->objectName().toStdString());
+            EXPECT_TRUE(part->isVisible());
+            EXPECT_TRUE(w->rect().contains(QRect(part->mapTo(w, QPoint(0, 0)), part->size())));
+        }
+        EXPECT_TRUE(w->lblTotale->text().endsWith(QStringLiteral("99,99"))) << w->lblTotale->text().toStdString();
+        // The typology: its start in the title line, cut with an ellipsis, and whole in its tooltip.
+        EXPECT_EQ(w->titTipologia->text(), typology);
+        const QString title = w->titTipologia->shownText();
+        EXPECT_TRUE(title.endsWith(QChar(0x2026))) << title.toStdString();
+        EXPECT_TRUE(typology.startsWith(title.chopped(1))) << title.toStdString();
+        EXPECT_GE(title.size(), 40);
+        EXPECT_LE(w->titTipologia->fontMetrics().horizontalAdvance(title), w->titTipologia->contentsRect().width());
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), w->titTipologia->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(w->titTipologia, &help);
+        QTextDocument tip;
+        tip.setHtml(QToolTip::text());
+        EXPECT_EQ(tip.toPlainText(), typology);
+        QToolTip::hideText();
+        // A row wider than the list scrolls sideways inside it, as far as the end of its value.
+        LineList* list = w->lstRecords;
+        EXPECT_GE(list->rowSize().width(), QFontMetrics(list->font()).horizontalAdvance(w->lines().first()));
+        QScrollBar* sideways = list->horizontalScrollBar();
+        QTRY_VERIFY(sideways->maximum() >= list->rowSize().width() - list->viewport()->width());
+        sideways->setValue(sideways->maximum());
+        EXPECT_LE(list->rowRect(0).right(), list->viewport()->width());
+    });
+    QTest::mouseClick(menu.btnVisualizza, Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    frmMenuRiepilogo = saved;
 }
 
 TEST_F(OnScreen, PreviewOpensReadableWithAVisibleClose)

@@ -10,6 +10,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     // Work a window does before it returns to the start screen.
     virtual void beforeClose() {}
 };
