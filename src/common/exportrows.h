@@ -65,6 +65,20 @@ public:
     }
     // The cell's text.
     QString text(int row, int column) const;
+    // Calls f(row, text) for the cells of one column in rows from .. to - 1, in Windows-1252, row
+    // by row.
+    template <class F>
+    void forEachCell(int column, int from, int to, F&& f) const
+    {
+        for (const Block& b : m_blocks) {
+            const int first = qMax(from, b.firstRow), end = qMin(to, b.firstRow + int(b.numbers.size()));
+            for (int r = first; r < end; ++r) {
+                const std::size_t at = std::size_t(r - b.firstRow) * std::size_t(m_columns) + std::size_t(column);
+                const qsizetype begin = at == 0 ? 0 : b.ends[at - 1];
+                f(r, QByteArrayView(b.text.constData() + begin, b.ends[at] - begin));
+            }
+        }
+    }
 
     // The number the row was given.
     int number(int row) const

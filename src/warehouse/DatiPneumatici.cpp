@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <algorithm>
 
 namespace {
 constexpr int kTyreCapacity = 12;
@@ -91,7 +92,10 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* parent) : QDialog(parent)
     int line = 1;
     for (const Row& r : rows) {
         g->addWidget(new QLabel(QString::fromUtf8(r.caption), this), line, 0);
-        g->addWidget(FieldHolder(r.field), line, 1, 1, r.icon ? 1 : 3);
+        if (r.icon)
+            g->addWidget(FieldHolder(r.field), line, 1, Qt::AlignLeft);
+        else
+            g->addWidget(FieldHolder(r.field), line, 1, 1, 3);
         if (r.field == txtRumore) g->addWidget(new QLabel(QStringLiteral("dB"), this), line, 2);
         if (r.icon) {
             auto* icon = make<QLabel>(this, r.icon);
@@ -100,18 +104,32 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* parent) : QDialog(parent)
         }
         ++line;
     }
-    for (QComboBox* c : {txtConsumo, txtAderenza, txtOnde}) FieldHolder(c)->setFixedWidth(90);
-    FieldHolder(txtRumore)->setFixedWidth(90);
+    // A tyre value takes up to twelve characters: its field shows twelve of the widest letter
+    // whole, and every item of its list. The four stand in one column, equally wide.
+    const QString longest(kTyreCapacity, QLatin1Char('W'));
+    const QList<QWidget*> values = {txtConsumo, txtAderenza, txtRumore, txtOnde};
+    int width = 0;
+    for (QWidget* f : values) {
+        width = std::max(width, WholeTextWidth(f, longest));
+        if (auto* c = qobject_cast<QComboBox*>(f))
+            for (int i = 0; i < c->count(); ++i) width = std::max(width, WholeTextWidth(c, c->itemText(i)));
+    }
+    for (QWidget* f : values) f->setFixedWidth(width);
     g->addWidget(lblIstruzioni, line++, 0, 1, 4);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnApplica);
     buttons->addWidget(btnAnnulla);
     g->addLayout(buttons, line, 0, 1, 4);
-    g->setColumnStretch(1, 1);
+    g->setColumnStretch(2, 1);
 
-    // A field the user leaves shows the beginning of its text.
-    for (QWidget* f : {static_cast<QWidget*>(txtMarca), static_cast<QWidget*>(txtModello)}) ShowTextStartOnExit(f);
+    // Every field shows the beginning of its text when it takes the focus and when it is left;
+    // brand and model, too narrow for their longest values, show them whole in their tooltips.
+    for (QWidget* f : {static_cast<QWidget*>(txtMarca), static_cast<QWidget*>(txtModello)}) {
+        KeepTextStartInSight(f);
+        ShowWholeTextInTip(f);
+    }
+    for (QWidget* f : values) KeepTextStartInSight(f);
 
     const QList<QWidget*> order = {txtMarca, txtModello, txtConsumo, txtAderenza, txtRumore, txtOnde, btnApplica, btnAnnulla};
     for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);

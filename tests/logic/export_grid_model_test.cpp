@@ -100,3 +100,31 @@ TEST(ExportGridModel, RowsKeepTheirNumbersAndEditsWhenSorted)
         }
     EXPECT_THROW(g.model.sortRows(3), std::out_of_range);
 }
+
+TEST(ExportGridModel, WidestRowIsTheWidestInPixelsNotInCharacters)
+{
+    const QFontMetrics metrics(QFont(QStringLiteral("Verdana"), 9));
+    Grid g;
+    EXPECT_EQ(g.model.widestRow(1, metrics, 10000), -1);  // no rows
+    g.model.setRows(2, g.rows({{"", ""}, {"", ""}}));
+    EXPECT_EQ(g.model.widestRow(1, metrics, 10000), -1);  // every text empty
+
+    // Many narrow names of many characters, one short wide one among them.
+    std::vector<std::pair<const char*, const char*>> cards(2000, {"illi ilil lili", ""});
+    cards[1234] = {"WMWMW", ""};
+    cards[77] = {"illi ilil lili l", ""};
+    ASSERT_GT(metrics.horizontalAdvance("WMWMW"), metrics.horizontalAdvance("illi ilil lili l"));
+    g.model.setRows(int(cards.size()), g.rows(cards));
+    EXPECT_EQ(g.model.widestRow(1, metrics, 10000), 1234);
+    // A search told that a width is enough stops at a text that wide.
+    const int found = g.model.widestRow(1, metrics, 20);
+    ASSERT_GE(found, 0);
+    EXPECT_GE(metrics.horizontalAdvance(g.shown(found, 1)), 20);
+
+    // An edited cell counts with its new text; so do the rows a sort moved.
+    QAbstractItemModel& m = g.model;
+    ASSERT_TRUE(m.setData(m.index(5, 2), QStringLiteral("WWWWWWWWWWWWWWWWWWWW")));
+    EXPECT_EQ(g.model.widestRow(2, metrics, 10000), 5);
+    g.model.sortRows(1);
+    EXPECT_EQ(g.shown(g.model.widestRow(1, metrics, 10000), 1), QStringLiteral("WMWMW"));
+}

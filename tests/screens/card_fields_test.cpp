@@ -1,19 +1,24 @@
 #include "OpenCard.h"
+#include "common/ui/Modal.h"
 #include "TestSupport.h"
 #include "customers/Clienti.h"
 #include "deadlines/Scadenzario.h"
 #include "fleet/Flotta.h"
 #include "suppliers/Fornitori.h"
+#include "warehouse/DatiPneumatici.h"
 #include "warehouse/ExpMagazzino.h"
 #include "warehouse/Magazzino.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QEnterEvent>
+#include <QHelpEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <functional>
 #include <memory>
 
@@ -55,6 +60,11 @@ const char* const kIban = "IT60X0542811101000000123456";
 const char* const kCard = "4111111111111111111";
 const char* const kTown = "San Giovanni in Persiceto";
 const char* const kMail = "giulia.bianchi@autoricambi.it";
+// The longest real ones of their kind: an Italian comune of 34 characters, a company of 50, a
+// certified mail address.
+const char* const kLongTown = "San Valentino in Abruzzo Citeriore";
+const char* const kLongCompany = "Autoricambi e Accessori Bianchi Giulia & C. S.n.c.";
+const char* const kLongMail = "amministrazione@pec.autoricambibianchi.it";
 const char* const kWhole = "999999999999999";  // a number field's 15 characters
 const char* const kMoney = "9999999999,99";
 const char* const kChassis = "WDD2050041F123456";
@@ -75,14 +85,16 @@ TEST_F(CardFields, EveryFieldShowsItsTypicalValueWhole)
 {
     const WindowCase windows[] = {
         {"frmFornitori", [] { return OpenCard<TfrmFornitori, &frmFornitori>(); },
-         {{"txtDitta", kCompany}, {"txtTitolare", kName}, {"txtRecapito", kPhone}, {"txtProvRes", "FC"},
-          {"txtComuneRes", kTown}, {"txtCapRes", "47121"}, {"txtTelCasa", kPhone}, {"txtTelUff", kPhone},
-          {"txtTelCel", kPhone}, {"txtFax", kPhone}, {"txtEmail", kMail}, {"txtCodFisc", kFiscal},
-          {"txtCarta", kCard}, {"txtScadeCarta", "12/2026"}, {"txtPartitaIva", "01234567890"}, {"txtIban", kIban}}},
+         {{"txtDitta", kCompany}, {"txtDitta", kLongCompany}, {"txtTitolare", kName}, {"txtRecapito", kPhone},
+          {"txtProvRes", "FC"}, {"txtComuneRes", kTown}, {"txtComuneRes", kLongTown}, {"txtCapRes", "47121"},
+          {"txtTelCasa", kPhone}, {"txtTelUff", kPhone}, {"txtTelCel", kPhone}, {"txtFax", kPhone},
+          {"txtEmail", kMail}, {"txtEmail", kLongMail}, {"txtCodFisc", kFiscal}, {"txtCarta", kCard},
+          {"txtScadeCarta", "12/2026"}, {"txtPartitaIva", "01234567890"}, {"txtIban", kIban}}},
         {"frmMagazzino", [] { return OpenCard<TfrmMagazzino, &frmMagazzino>(); },
          {{"txtCodice", "0 986 494 633 BOSCH"}, {"txtTipologia", "Pneumatici invernali"},
           {"txtMarca", "Magneti Marelli"}, {"txtModello", "Classe C 220 d SW"},
-          {"txtFornitore", kCompany}, {"txtRecapiti", kPhone}, {"txtData", kDate},
+          {"txtFornitore", kCompany}, {"txtFornitore", kLongCompany}, {"txtRecapiti", kPhone},
+          {"txtData", kDate},
           {"txtDocumento", "Fattura n. 1234/2024"}, {"txtGiacenza", kWhole}, {"txtSottoscorta", kWhole},
           {"txtCosto", kMoney}, {"txtValore", kMoney}, {"txtPrezzo", kMoney}, {"txtPercIva", "22"},
           {"txtPrezzo_con_Iva", kMoney}, {"txtCosto", kWhole}, {"txtValore", kWhole}, {"txtPrezzo", kWhole},
@@ -95,12 +107,14 @@ TEST_F(CardFields, EveryFieldShowsItsTypicalValueWhole)
           {"txtTelepass", "123456789012"}, {"txtPosti", "5"}, {"txtPeso", "2,5"},
           {"txtViacard", "1234 5678 9012 3456"}, {"txtLitro", "18"}, {"txtUso", "Trasporto persone"},
           {"txtAssi", "2"}, {"txtAmbientale", "Euro 6d"}, {"txtCompagnia", "Assicurazioni Generali S.p.A."},
-          {"txtStato", "Ottimo"}, {"txtConducente", kName}, {"txtCodFisc", kFiscal}, {"txtRecapito", kPhone}}},
+          {"txtCompagnia", kLongCompany}, {"txtStato", "Ottimo"}, {"txtConducente", kName},
+          {"txtConducente", kLongCompany}, {"txtCodFisc", kFiscal}, {"txtRecapito", kPhone}}},
         {"frmClienti", [] { return OpenCard<TfrmClienti, &frmClienti>(); },
-         {{"txtCliente", kName}, {"txtCliente", kCompany}, {"txtDataNasc", kDate}, {"txtComuneNasc", kTown},
-          {"txtProvNasc", "BO"}, {"txtSesso", "F"}, {"txtRecapito", kPhone}, {"txtProvRes", "FC"},
-          {"txtComuneRes", kTown}, {"txtCapRes", "47121"}, {"txtTelCasa", kPhone}, {"txtTelUff", kPhone},
-          {"txtTelCel", kPhone}, {"txtFax", kPhone}, {"txtEmail", kMail}, {"txtCodFisc", kFiscal},
+         {{"txtCliente", kName}, {"txtCliente", kCompany}, {"txtCliente", kLongCompany}, {"txtDataNasc", kDate},
+          {"txtComuneNasc", kTown}, {"txtComuneNasc", kLongTown}, {"txtProvNasc", "BO"}, {"txtSesso", "F"},
+          {"txtRecapito", kPhone}, {"txtProvRes", "FC"}, {"txtComuneRes", kTown}, {"txtComuneRes", kLongTown},
+          {"txtCapRes", "47121"}, {"txtTelCasa", kPhone}, {"txtTelUff", kPhone}, {"txtTelCel", kPhone},
+          {"txtFax", kPhone}, {"txtEmail", kMail}, {"txtEmail", kLongMail}, {"txtCodFisc", kFiscal},
           {"txtCarta", kCard}, {"txtScadeCarta", "12/2026"}, {"txtPartitaIva", "01234567890"}, {"txtIban", kIban},
           {"txtVeicolo", "Autovettura"}, {"txtMarca", "Mercedes-Benz Classe C 220 d"},
           {"txtColore", "Grigio metallizzato"}, {"txtImmatricolazione", kDate}, {"txtAlimentazione", "Gasolio"},
@@ -108,7 +122,8 @@ TEST_F(CardFields, EveryFieldShowsItsTypicalValueWhole)
         {"frmScadenzario",
          [] { return OpenCard<TfrmScadenzario, &frmScadenzario>(); },
          {{"txtGiorno", "31"}, {"txtMese", "settembre"}, {"txtOreApp", "23"}, {"txtMinutiApp", "45"},
-          {"txtAvviso", "999"}, {"txtConducente", kName}, {"txtCodFisc", kFiscal}, {"txtRecapito", kPhone},
+          {"txtAvviso", "999"}, {"txtConducente", kName}, {"txtConducente", kLongCompany}, {"txtCodFisc", kFiscal},
+          {"txtRecapito", kPhone},
           {"txtVeicolo", "Autovettura"}, {"txtMarca", "Mercedes-Benz"}, {"txtModello", "Classe C 220 d SW"},
           {"txtColore", "Grigio metallizzato"}, {"txtAlimentazione", "Gasolio"}, {"txtTarga", kPlate},
           {"txtManutenzione", "Tagliando e cambio olio motore"}, {"txtCosto", kMoney},
@@ -192,4 +207,127 @@ TEST_F(CardFields, EveryHintFitsItsLine)
             EXPECT_TRUE(FitsLine(line, hint)) << hint.toStdString() << ": " << line->fontMetrics().horizontalAdvance(hint)
                                               << " px on a line of " << line->contentsRect().width();
     }
+}
+
+TEST_F(CardFields, TyreDialogShowsItsValuesWholeFromTheirStart)
+{
+    const std::shared_ptr<TfrmMagazzino> card = OpenCard<TfrmMagazzino, &frmMagazzino>();
+    ASSERT_TRUE(ShowCard(card.get(), true));
+    const QString brand = QStringLiteral("Bridgestone Italia Sales S.r.l. - Divisione pneumatici vettura e trasporto");
+    const QString model = QStringLiteral("Turanza All Season 6 Enliten 205/55 R16 94V XL con protezione cerchio");
+    card->txtMarca->setText(brand);
+    card->txtModello->setText(model);
+    // Tyre label values up to their twelve characters.
+    card->memConsumo->setText(QStringLiteral("B (classe 2)"));
+    card->memAderenza->setText(QStringLiteral("A (classe 1)"));
+    card->memRumore->setText(QString::fromUtf8("71,5 ± 1,0"));
+    card->memOnde->setText(QStringLiteral("2 (71,5 dB)"));
+
+    bool seen = false;
+    setModalHandler([&](QDialog* d) {
+        seen = true;
+        auto* dialog = qobject_cast<TfrmDatiPneumatici*>(d);
+        ASSERT_TRUE(dialog);
+        QApplication::processEvents();
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(dialog->frameGeometry()));
+        const std::pair<QWidget*, QString> values[] = {
+            {dialog->txtMarca, brand},
+            {dialog->txtModello, model},
+            {dialog->txtConsumo, card->memConsumo->text()},
+            {dialog->txtAderenza, card->memAderenza->text()},
+            {dialog->txtRumore, card->memRumore->text()},
+            {dialog->txtOnde, card->memOnde->text()},
+        };
+        // Each field opens on the start of its value, the one with the focus too.
+        EXPECT_TRUE(dialog->txtMarca->hasFocus());
+        for (const auto& [field, value] : values) {
+            SCOPED_TRACE(field->objectName().toStdString());
+            QLineEdit* e = EditOf(field);
+            ASSERT_TRUE(e);
+            EXPECT_EQ(e->text(), value);
+            EXPECT_EQ(e->cursorPosition(), 0);
+        }
+        // The four tyre values show whole: those it opened with, every item of the lists, and any
+        // twelve characters.
+        const QString twelve(12, QLatin1Char('M'));
+        for (const auto& [field, value] : values) {
+            if (field == dialog->txtMarca || field == dialog->txtModello) continue;
+            SCOPED_TRACE(field->objectName().toStdString());
+            QLineEdit* e = EditOf(field);
+            QStringList shown{value, twelve};
+            if (auto* c = qobject_cast<QComboBox*>(field)) {
+                EXPECT_GT(c->count(), 0);
+                for (int i = 0; i < c->count(); ++i) shown << c->itemText(i);
+            }
+            for (const QString& v : shown) {
+                const int needed = e->fontMetrics().horizontalAdvance(v);
+                EXPECT_GE(ShownWidth(e, v), needed - 1) << v.toStdString() << " needs " << needed << " px";
+            }
+        }
+        // Moving through the fields by Return shows each one's start.
+        for (const auto& [field, value] : values) {
+            SCOPED_TRACE(field->objectName().toStdString());
+            EditOf(field)->setText(value);
+        }
+        for (int i = 0; i < 6; ++i) {
+            QWidget* now = QApplication::focusWidget();
+            ASSERT_TRUE(now);
+            QTest::keyClick(now, Qt::Key_Return);
+            QLineEdit* e = EditOf(QApplication::focusWidget());
+            ASSERT_TRUE(e);
+            EXPECT_EQ(e->cursorPosition(), 0) << e->objectName().toStdString();
+            EXPECT_EQ(e->selectedText(), e->text()) << e->objectName().toStdString();
+        }
+        dialog->reject();
+    });
+    QTest::mouseClick(card->btnPneumatici, Qt::LeftButton);
+    EXPECT_TRUE(seen);
+}
+
+namespace {
+// The tooltip the field shows with the pointer resting over it, or an empty text when none shows.
+QString TipOver(QWidget* field)
+{
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) return QStringLiteral("(a tooltip stays)");
+    QLineEdit* e = EditOf(field);
+    const QPoint at = e->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, e->mapToGlobal(at));
+    QApplication::sendEvent(e, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+}  // namespace
+
+TEST_F(CardFields, AFieldTooNarrowForItsTextShowsItWholeInItsTooltip)
+{
+    const std::shared_ptr<TfrmClienti> w = OpenCard<TfrmClienti, &frmClienti>();
+    ASSERT_TRUE(ShowCard(w.get(), true));
+    QApplication::setActiveWindow(w.get());
+    auto* name = w->findChild<QLineEdit*>(QStringLiteral("txtCliente"));
+    auto* notes = w->findChild<QLineEdit*>(QStringLiteral("txtNote"));
+    auto* town = w->findChild<QLineEdit*>(QStringLiteral("txtComuneNasc"));
+    ASSERT_TRUE(name && notes && town);
+    struct Case {
+        QLineEdit* field;
+        QString value;
+        bool tip;
+    };
+    const Case cases[] = {
+        {town, QString::fromUtf8(kLongTown), false},
+        {name, QString::fromUtf8(kLongCompany), false},
+        // A company written in capitals is wider than the card has room for.
+        {name, QString::fromUtf8(kLongCompany).toUpper(), true},
+        {notes, QStringLiteral("Chiede un preventivo per la sostituzione della frizione e del volano bimassa; "
+                               "richiamare dopo le 18 sul cellulare, il numero di casa non risponde mai. ")
+                    .repeated(2)
+                    .left(250),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        c.field->setText(c.value);
+        c.field->setCursorPosition(0);
+        EXPECT_EQ(TipOver(c.field), c.tip ? c.value : QString());
+    }
+    QToolTip::hideText();
 }

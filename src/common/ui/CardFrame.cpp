@@ -36,6 +36,12 @@ const std::pair<const char*, const char*> kWholeValues[] = {
     {"ValoreGiacenza", "000000000000000"},
     {"Prezzo", "000000000000000"},
     {"Prezzo_con_Iva", "000000000000000"},
+    // Names, as long as the longest real ones of their kind: an Italian comune of 34 characters,
+    // a company of 50.
+    {"ComuneNasc", "San Valentino in Abruzzo Citeriore"},
+    {"ComuneRes", "San Valentino in Abruzzo Citeriore"},
+    {"Ditta", "Autoricambi e Accessori Bianchi Giulia & C. S.n.c."},
+    {"Cliente", "Autoricambi e Accessori Bianchi Giulia & C. S.n.c."},
 };
 
 const QColor kSectionGrey(0xD6, 0xD6, 0xD6);

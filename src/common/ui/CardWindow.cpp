@@ -32,8 +32,12 @@ CardWindow::CardWindow(QObject* owner, CardWindowSetup setup) : QObject(owner), 
         else if (auto* c = qobject_cast<QComboBox*>(b.control); c && c->lineEdit())
             c->lineEdit()->setMaxLength(layout().capacity(i));
         RefuseUnstorableText(b.control);
-        // A field the user leaves shows the beginning of its text, as a loaded one does.
-        if (!b.property) ShowTextStartOnExit(b.control);
+        // A field the user leaves or tabs into shows the beginning of its text, as a loaded one
+        // does; one too narrow for its text shows it whole in its tooltip.
+        if (!b.property) {
+            KeepTextStartInSight(b.control);
+            ShowWholeTextInTip(b.control);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "common/exportrows.h"
 #include "common/xls.h"
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 #include <QHash>
 #include <QStringList>
 #include <vector>
@@ -33,6 +34,11 @@ public:
 
     // The text of a cell as the grid shows it.
     QString text(int row, int column) const;
+    // The row of the widest text of a column in the font of metrics (-1: every text is empty); the
+    // search stops at a text at least enough pixels wide. Quick on a large grid: every text is
+    // first reckoned from the advances of its characters, and only those that may be the widest
+    // are measured.
+    int widestRow(int column, const QFontMetrics& metrics, int enough) const;
     // The same as the file gets it; valid until the next call or change.
     XlsText cell(int row, int column) const;
 

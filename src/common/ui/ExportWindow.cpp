@@ -13,6 +13,7 @@
 #include "common/xls.h"
 #include "common/ui/Guida.h"
 #include "common/ui/OpenURL.h"
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,6 +21,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 const QString kExportAsk = QStringLiteral(
     "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede "
@@ -155,6 +157,14 @@ ExportWindow::ExportWindow(ExportSetup setup, QWidget* parent)
     row->addWidget(m_grid, 1);
     row->addWidget(commands);
 
+    // Each fill, sort and edit fits the fixed identifying column to what it holds, and so does the
+    // grid taking its size.
+    m_grid->installEventFilter(this);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ExportWindow::fitFixedColumn);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        if (from.column() <= m_setup.frozenColumn && m_setup.frozenColumn <= to.column()) fitFixedColumn();
+    });
+
     connect(m_cmdEsporta, &PictureCommand::clicked, this, &ExportWindow::cmdEsportaClick);
     connect(m_cmdGuida, &PictureCommand::clicked, this, &ExportWindow::cmdGuidaClick);
     connect(m_cmdEsci, &PictureCommand::clicked, this, &ExportWindow::cmdEsciClick);
@@ -226,6 +236,24 @@ void ExportWindow::StringGridSort(int column)
 }
 
 void ExportWindow::setRows(int count, ExportRows rows) { m_model->setRows(count, std::move(rows)); }
+
+void ExportWindow::fitFixedColumn()
+{
+    const int column = m_setup.frozenColumn;
+    if (!m_grid->frozenColumns().contains(column) || column == 0) return;
+    const int made =
+        std::max(m_setup.columns[std::size_t(column - 1)].gridWidth, HeaderWidth(m_grid->horizontalHeader(), column));
+    const int most = std::max(made, m_grid->width() * 2 / 5);
+    const int row = m_model->widestRow(column, m_grid->fontMetrics(), most);
+    const int wanted = row < 0 ? 0 : m_grid->columnWidthFor(m_model->index(row, column));
+    m_grid->setFrozenColumnWidth(column, std::clamp(wanted, made, most));
+}
+
+bool ExportWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::Resize) fitFixedColumn();
+    return QDialog::eventFilter(watched, event);
+}
 
 void ExportWindow::setVisible(bool visible)
 {

@@ -63,6 +63,7 @@ public slots:
 
 protected:
     ExportWindow(ExportSetup setup, QWidget* parent);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The grid fill of the window; failures are silent and keep what was filled, but the
     // window then refuses to export. The standard fill takes the setup's archive through its
@@ -86,6 +87,10 @@ protected:
     void setRows(int count, ExportRows rows);
 
 private:
+    // The fixed identifying column as wide as its widest value, never narrower than it was made
+    // and at most about two fifths of the grid; a wider value shows elided, whole in its tooltip.
+    void fitFixedColumn();
+
     ExportSetup m_setup;
     ExportGridModel* m_model = nullptr;
     FrozenTableView* m_grid = nullptr;

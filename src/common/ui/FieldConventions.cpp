@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 #include <QValidator>
 
 namespace {
@@ -626,9 +627,62 @@ void OnRealExit(QWidget* field, std::function<void()> action)
     field->installEventFilter(new RealExitFilter(field, std::move(action)));
 }
 
-void ShowTextStartOnExit(QWidget* control)
+namespace {
+// Selects the text of a field that takes the focus by the keyboard before the edit would, with the
+// cursor at the start: the edit then keeps that selection instead of putting the cursor at the end.
+class StartOnKeyboardFocus : public QObject {
+public:
+    StartOnKeyboardFocus(QWidget* field, QLineEdit* edit) : QObject(field), m_edit(edit) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::FocusIn) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
+            return false;
+        const int size = int(m_edit->text().size());
+        if (size > 0 && !m_edit->hasSelectedText() && m_edit->inputMask().isEmpty()) m_edit->setSelection(size, -size);
+        return false;
+    }
+
+private:
+    QLineEdit* m_edit;
+};
+
+// See ShowWholeTextInTip.
+class WholeTextTip : public QObject {
+public:
+    WholeTextTip(QWidget* field, QLineEdit* edit) : QObject(field), m_field(field), m_edit(edit) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::ToolTip) return false;
+        const QString text = m_edit->text();
+        if (text.isEmpty() || WholeTextWidth(m_field, text) <= m_field->width()) return false;
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text, m_edit);
+        return true;
+    }
+
+private:
+    QWidget* m_field;
+    QLineEdit* m_edit;
+};
+}  // namespace
+
+void KeepTextStartInSight(QWidget* control)
 {
-    if (editOf(control)) OnRealExit(control, [control] { ShowTextStart(control); });
+    QLineEdit* e = editOf(control);
+    if (!e) return;
+    OnRealExit(control, [control] { ShowTextStart(control); });
+    control->installEventFilter(new StartOnKeyboardFocus(control, e));
+}
+
+void ShowWholeTextInTip(QWidget* control)
+{
+    QLineEdit* e = editOf(control);
+    if (!e) return;
+    // Over a combo's edit the edit takes the event, over its arrow the combo.
+    auto* tip = new WholeTextTip(control, e);
+    e->installEventFilter(tip);
+    if (e != control) control->installEventFilter(tip);
 }
 
 int WholeTextWidth(const QWidget* control, const QString& sample)
@@ -645,22 +699,36 @@ int WholeTextWidth(const QWidget* control, const QString& sample)
     return width + m.left() + m.right() + (qobject_cast<const QComboBox*>(control) ? 24 : 0);
 }
 
+namespace {
+// Puts back a combo edit's text, with its cursor where it was.
+void restoreEditText(QComboBox* combo, const QString& text, int cursor)
+{
+    if (!combo->isEditable()) return;
+    combo->setEditText(text);
+    combo->lineEdit()->setCursorPosition(cursor);
+}
+
+int cursorOf(const QComboBox* combo) { return combo->lineEdit() ? combo->lineEdit()->cursorPosition() : 0; }
+}  // namespace
+
 void ClearComboSelection(QComboBox* combo)
 {
     const QString text = combo->currentText();
+    const int cursor = cursorOf(combo);
     const QSignalBlocker block(combo);
     combo->setCurrentIndex(-1);
-    if (combo->isEditable()) combo->setEditText(text);
+    restoreEditText(combo, text, cursor);
 }
 
 void AddComboItems(QComboBox* combo, const QStringList& items)
 {
     const QString text = combo->currentText();
+    const int cursor = cursorOf(combo);
     const int index = combo->currentIndex();
     const QSignalBlocker block(combo);
     combo->addItems(items);
     combo->setCurrentIndex(index);
-    if (combo->isEditable()) combo->setEditText(text);
+    restoreEditText(combo, text, cursor);
 }
 
 bool IsListedText(const QComboBox* combo, const QString& text)

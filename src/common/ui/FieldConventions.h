@@ -98,15 +98,19 @@ void SetFieldText(QWidget* control, const QString& text);
 
 // An edit or combo edit shows the beginning of its text: the cursor goes to the start.
 void ShowTextStart(QWidget* control);
-// ... and does so each time the user leaves the field.
-void ShowTextStartOnExit(QWidget* control);
+// ... and does so each time the user leaves the field, and when the field takes the focus by the
+// keyboard (Tab, Return, a dialog opening on it): its whole text is then selected as usual, but
+// with the cursor at the start.
+void KeepTextStartInSight(QWidget* control);
+// An edit or combo edit too narrow for its text shows the whole text in its tooltip.
+void ShowWholeTextInTip(QWidget* control);
 // The least width at which the edit shows sample whole in its own font.
 int WholeTextWidth(const QWidget* control, const QString& sample);
 
-// A combo edit without a selected item that keeps its text (Qt empties an editable combo's text
-// on setCurrentIndex(-1), and addItems() selects the first item).
+// A combo edit without a selected item that keeps its text and what of it is in sight (Qt empties
+// an editable combo's text on setCurrentIndex(-1), and addItems() selects the first item).
 void ClearComboSelection(QComboBox* combo);
-// Adds the items, keeping the combo's text and selection as they were.
+// Adds the items, keeping the combo's text, what of it is in sight and its selection as they were.
 void AddComboItems(QComboBox* combo, const QStringList& items);
 // Whether text is exactly one of the combo's items.
 bool IsListedText(const QComboBox* combo, const QString& text);

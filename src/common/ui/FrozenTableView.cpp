@@ -1,9 +1,31 @@
 #include "common/ui/FrozenTableView.h"
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace {
+// The cells of the fixed columns: one too narrow for its text shows the whole text in its tooltip.
+class WholeTextTips : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent* e, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        // The width the text asks for on one line, whatever the cell's own.
+        QStyleOptionViewItem free(option);
+        free.rect = QRect();
+        if (e->type() == QEvent::ToolTip && index.isValid() && sizeHint(free, index).width() > option.rect.width()) {
+            QToolTip::showText(e->globalPos(), index.data(Qt::DisplayRole).toString(), view->viewport(), option.rect);
+            return true;
+        }
+        return QStyledItemDelegate::helpEvent(e, view, option, index);
+    }
+};
+
 // The grid's row header, made as wide as the fixed columns: the grid lays its own cells out
 // beside it, and the view of the fixed columns lies over it. It shows nothing of its own.
 class FixedColumnsRoom : public QHeaderView {
@@ -38,6 +60,7 @@ void FrozenTableView::freezeColumns(const QList<int>& columns)
         m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_frozen->setStyleSheet(QStringLiteral("QTableView { border-right: 1px solid #7F9DB9; }"));
+        m_frozen->setItemDelegate(new WholeTextTips(m_frozen));
         connect(m_frozen->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
             verticalHeader()->setFixedWidth(frozenWidth() + 1);
             updateGeometries();
@@ -100,6 +123,20 @@ int FrozenTableView::frozenWidth() const
     if (m_frozen)
         for (int c : m_columns) w += m_frozen->columnWidth(c);
     return w;
+}
+
+void FrozenTableView::setFrozenColumnWidth(int column, int width)
+{
+    // The grid keeps the width too, for a later choice of fixed columns.
+    setColumnWidth(column, width);
+    if (m_frozen && m_columns.contains(column)) m_frozen->setColumnWidth(column, width);
+}
+
+int FrozenTableView::columnWidthFor(const QModelIndex& index) const
+{
+    const QTableView* view = m_frozen && m_columns.contains(index.column()) ? m_frozen : this;
+    // The grid line takes a pixel of the column.
+    return view->sizeHintForIndex(index).width() + (view->showGrid() ? 1 : 0);
 }
 
 void FrozenTableView::placeFrozen()

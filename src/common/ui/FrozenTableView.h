@@ -5,7 +5,8 @@
 // A grid whose leading columns stay in place while the others scroll sideways, one whole column
 // at a time. A second view of the same model and selection shows the fixed columns at the left
 // edge, in the room a row header would take; the grid itself hides them, so no scrolled column
-// ever lies half under them.
+// ever lies half under them. A fixed column's cell too narrow for its text shows the whole text in
+// its tooltip.
 class FrozenTableView : public QTableView {
     Q_OBJECT
 public:
@@ -19,6 +20,10 @@ public:
     QTableView* frozenView() const { return m_frozen; }
     // The width of the fixed columns together.
     int frozenWidth() const;
+    // Sets the width of a fixed column.
+    void setFrozenColumnWidth(int column, int width);
+    // The width a column needs to show the text of the cell whole.
+    int columnWidthFor(const QModelIndex& index) const;
     // Ends an edit in progress in either view, keeping what the editor holds.
     void commitOpenEditor();
 
