@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TARVELIO_BUILD:-$root/build}
 
 packages=(cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n libgl-dev libxcb1-dev
   libhpdf-dev libgtest-dev libbenchmark-dev libsqlite3-dev
   fonts-liberation2 fonts-dejavu-core xdg-utils poppler-utils qpdf xvfb xauth
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa)

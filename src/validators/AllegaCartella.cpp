@@ -1,5 +1,6 @@
 #include "validators/AllegaCartella.h"
 #include "common/errors.h"
+#include "common/record.h"
 #include "common/ui/WindowFrame.h"
 #include "common/cp1252.h"
 #include "common/text.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <string_view>
 
 namespace {
 TfrmAllegaCartella::FileChooser& chooser()
@@ -37,6 +39,20 @@ QString SystemFileChooser(QWidget* parent, const QString& title, const QString& 
 // The attachment fields of a card, slot by slot.
 const char* const kFileFields[] = {"File01", "File02", "File03"};
 const char* const kDescFields[] = {"Desc01", "Desc02", "Desc03"};
+
+// Room for a path in a card: the same in every record that keeps attachments.
+constexpr int kPathCapacity = 250;
+template <std::size_t N>
+constexpr bool PathsFit(const FieldDef (&fields)[N])
+{
+    for (const FieldDef& f : fields)
+        if (std::string_view(f.name).substr(0, 4) == "File" && f.capacity != kPathCapacity)
+            return false;
+    return true;
+}
+static_assert(PathsFit(Records::TSchedaFornitore) && PathsFit(Records::TSchedaArticolo) &&
+                  PathsFit(Records::TSchedaAutomezzo) && PathsFit(Records::TSchedaCliente),
+              "every card keeps a path in kPathCapacity characters");
 
 // The caller modes whose cards carry attachments.
 bool IsAttachmentMode(const QString& mode)
@@ -202,6 +218,14 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
         Msg::plain(QStringLiteral("Attenzione: il percorso del file scelto contiene caratteri che non possono "
                                   "essere memorizzati in archivio.\r\n\r\nRinominare il file o la cartella "
                                   "che lo contiene, oppure sceglierne un altro."));
+        return;
+    }
+    // The card keeps the trimmed path; a longer one would be stored cut, pointing nowhere.
+    if (Trim(path).size() > kPathCapacity) {
+        Msg::plain(QStringLiteral("Attenzione: il percorso del file scelto è troppo lungo per essere memorizzato "
+                                  "nella scheda (al massimo %1 caratteri).\r\n\r\nSpostare il file in una cartella "
+                                  "dal percorso più breve, oppure sceglierne un altro.")
+                       .arg(kPathCapacity));
         return;
     }
     file->setText(path);  // shown by its end, the file name

@@ -270,6 +270,59 @@ TEST_F(AllegaCartella, PathThatCannotBeStoredIsRefusedAndTheSlotKept)
     });
 }
 
+// A chosen path longer than the card's room for it is refused with its message, the slot keeping
+// its earlier path; a path that fills the room is taken whole and stored whole.
+TEST_F(AllegaCartella, PathLongerThanTheCardIsRefusedAtChoice)
+{
+    const QString kTooLong = QString::fromUtf8(
+        "Attenzione: il percorso del file scelto è troppo lungo per essere memorizzato nella scheda (al massimo 250 "
+        "caratteri).\r\n\r\nSpostare il file in una cartella dal percorso più breve, oppure sceglierne un altro.");
+    auto pathOf = [](int length) {
+        const QString folder = QStringLiteral("/home/officina/Documenti/");
+        return folder + QString(length - folder.size() - 4, QLatin1Char('p')) + QStringLiteral(".pdf");
+    };
+    const QString fits = pathOf(250);
+    QString answer;
+    TfrmAllegaCartella::setFileChooser([&](QWidget*, const QString&, const QString&) { return answer; });
+    setLabels(frmFornitori, old);
+    frmFornitori->txtDitta->setText(QStringLiteral("Ricambi Rossi S.r.l."));
+    open(frmFornitori, QStringLiteral("fornitori"), [&](TfrmAllegaCartella* d) {
+        for (int length : {260, 251}) {
+            SCOPED_TRACE(length);
+            answer = pathOf(length);
+            messages.clear();
+            QTest::mouseClick(d->btnSfoglia01, Qt::LeftButton);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].kind, Msg::Kind::Plain);
+            EXPECT_EQ(messages[0].text, kTooLong);
+            EXPECT_EQ(d->txtFile01->text(), "/old/a.pdf");
+            EXPECT_TRUE(d->btnApri01->isEnabled());
+        }
+        // An empty slot stays empty.
+        messages.clear();
+        QTest::mouseClick(d->btnSfoglia02, Qt::LeftButton);
+        EXPECT_EQ(d->txtFile02->text(), "");
+        EXPECT_FALSE(d->btnApri02->isEnabled());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, kTooLong);
+
+        messages.clear();
+        answer = fits;
+        QTest::mouseClick(d->btnSfoglia03, Qt::LeftButton);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(d->txtFile03->text(), fits);
+        QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+    });
+    EXPECT_EQ(labels(frmFornitori), QStringList({"/old/a.pdf", "Contratto", "", "", fits, ""}));
+
+    messages.clear();
+    frmFornitori->cmdSalvaClick();
+    CardArchive archive(QStringLiteral("Fornitori.pro"), FornitoreLayout());
+    ASSERT_EQ(archive.count(), 1);
+    EXPECT_EQ(archive.read(1).value(QStringLiteral("File01")), "/old/a.pdf");
+    EXPECT_EQ(archive.read(1).value(QStringLiteral("File03")), fits);
+}
+
 // A path wider than its field shows its end, the file name, with the whole path as the tooltip;
 // the whole path is what the card gets and what the archive stores.
 TEST_F(AllegaCartella, PathShowsItsFileNameAndStaysWhole)

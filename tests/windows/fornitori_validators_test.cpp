@@ -72,9 +72,10 @@ TEST_F(FornitoriChecks, EachCheckButtonGivesItsVerdict)
     }
 }
 
-TEST_F(FornitoriChecks, AttachmentsAreAppliedTrimmedAndSavedCutToTheRecord)
+// A path fills its room whole (a longer one is refused at choice); a longer description is cut.
+TEST_F(FornitoriChecks, AttachmentsAreAppliedTrimmedAndSavedWithinTheRecord)
 {
-    const QString longPath = QStringLiteral("/srv/") + QString(300, QLatin1Char('p'));
+    const QString longPath = QStringLiteral("/srv/") + QString(245, QLatin1Char('p'));
     const QString longDesc = QString(260, QLatin1Char('d'));
     TfrmAllegaCartella::setFileChooser([&](QWidget*, const QString&, const QString&) { return longPath; });
     setLabels({" /a/contratto.pdf ", "Contratto", "", "", "", ""});
@@ -103,7 +104,7 @@ TEST_F(FornitoriChecks, AttachmentsAreAppliedTrimmedAndSavedCutToTheRecord)
         return QString::fromLatin1(bytes.mid(offset + 1, n));
     };
     EXPECT_EQ(field(2137), "/a/contratto.pdf");    // File01
-    EXPECT_EQ(field(2388), longPath.left(250));   // File02
+    EXPECT_EQ(field(2388), longPath);             // File02, 250 characters
     EXPECT_EQ(field(2639), "");                   // File03
     EXPECT_EQ(field(2890), "Contratto");          // Desc01
     EXPECT_EQ(field(3141), longDesc.left(250));   // Desc02

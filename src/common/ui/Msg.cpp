@@ -1,6 +1,5 @@
 #include "common/ui/Msg.h"
 #include "common/ui/FocusReturn.h"
-#include <QApplication>
 #include <QMessageBox>
 
 namespace Msg {
@@ -19,7 +18,7 @@ bool show(Kind kind, const QString& text)
     if (handler()) return handler()(kind, text);
 
     const FocusReturn back;  // declared before the box, so it acts once the box is gone
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(WorkingWindow());
     box.setWindowTitle(QStringLiteral("Tarvelio 2.0"));
     box.setText(text);
     switch (kind) {
