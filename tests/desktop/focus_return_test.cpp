@@ -60,12 +60,7 @@ private:
     void look()
     {
         QWidget* top = QApplication::activeModalWidget();
-        if (!top) return;
-        if (m_clock.elapsed() > 15000) {
-            timedOut = true;
-            if (auto* d = qobject_cast<QDialog*>(top)) d->reject();
-            return;
-        }
+        if (!top || CloseWhenLate(top, m_clock, timedOut)) return;
         // As a user, who acts on the window in front once the last keys are gone.
         if (!top->isActiveWindow() || m_keys.state() != QProcess::NotRunning || !m_runs.isEmpty()) return;
         if (auto* box = qobject_cast<QMessageBox*>(top)) {
@@ -104,31 +99,8 @@ private:
     QPointer<TfrmCodFisc> m_dialog;
 };
 
-class DesktopFocus : public ProgramFixture {
+class DesktopFocus : public DesktopCard<TfrmClienti, &frmClienti> {
 protected:
-    void SetUp() override
-    {
-        if (!DesktopMissing().isEmpty()) GTEST_SKIP() << "no desktop for this test: " << DesktopMissing().toStdString();
-        ProgramFixture::SetUp();
-        // The real dialogs and boxes, shown and closed as the program does.
-        Msg::setHandler(nullptr);
-        setModalHandler(nullptr);
-        m_saved = frmClienti;
-        card = new TfrmClienti;
-        frmClienti = card;
-        card->show();
-        card->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(card, 10000));
-    }
-    void TearDown() override
-    {
-        if (!card) return;
-        frmClienti = m_saved;
-        delete card;
-        card = nullptr;
-        ProgramFixture::TearDown();
-    }
-
     // Types through the X server, as the keyboard does: the keys go to the window the window
     // manager made active.
     static void typeOnKeyboard(const QString& text)
@@ -137,11 +109,6 @@ protected:
         xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
         EXPECT_TRUE(xdotool.waitForFinished(10000));
     }
-
-    TfrmClienti* card = nullptr;
-
-private:
-    TfrmClienti* m_saved = nullptr;
 };
 }  // namespace
 

@@ -47,12 +47,7 @@ private:
     void look()
     {
         QWidget* top = QApplication::activeModalWidget();
-        if (!top) return;
-        if (m_clock.elapsed() > 15000) {
-            timedOut = true;
-            if (auto* d = qobject_cast<QDialog*>(top)) d->reject();
-            return;
-        }
+        if (!top || CloseWhenLate(top, m_clock, timedOut)) return;
         if (!top->isActiveWindow() || m_keys.state() != QProcess::NotRunning) return;
         const QString zero = QStringLiteral("0");
         if (auto* box = qobject_cast<QMessageBox*>(top)) {
@@ -106,31 +101,8 @@ struct Round {
     }
 };
 
-class KeysAfterBox : public ProgramFixture {
+class KeysAfterBox : public DesktopCard<TfrmFornitori, &frmFornitori> {
 protected:
-    void SetUp() override
-    {
-        if (!DesktopMissing().isEmpty()) GTEST_SKIP() << "no desktop for this test: " << DesktopMissing().toStdString();
-        ProgramFixture::SetUp();
-        // The real dialogs and boxes, shown and closed as the program does.
-        Msg::setHandler(nullptr);
-        setModalHandler(nullptr);
-        m_saved = frmFornitori;
-        card = new TfrmFornitori;
-        frmFornitori = card;
-        card->show();
-        card->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(card, 10000));
-    }
-    void TearDown() override
-    {
-        if (!card) return;
-        frmFornitori = m_saved;
-        delete card;
-        card = nullptr;
-        ProgramFixture::TearDown();
-    }
-
     // Puts the focus in field, as a click there would, once the card is active again.
     void focusIn(QLineEdit* field)
     {
@@ -146,10 +118,6 @@ protected:
     }
 
     static constexpr int kLetters = 3;
-    TfrmFornitori* card = nullptr;
-
-private:
-    TfrmFornitori* m_saved = nullptr;
 };
 }  // namespace
 

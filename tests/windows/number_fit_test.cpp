@@ -5,14 +5,13 @@
 #include "DeadlineWindowFixture.h"
 #include "ModalWindow.h"
 #include "Unwritable.h"
+#include "UserInput.h"
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
 #include "warehouse/Giacenza.h"
 #include "warehouse/Magazzino.h"
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -255,20 +254,6 @@ TEST_F(ArticleNumbers, StockDialogRefusesATotalTheCardCannotHold)
     EXPECT_EQ(w->txtGiacenza->text(), "999999999999999");
 }
 
-namespace {
-// Text dragged from another program and dropped in the middle of the field.
-void DropText(QLineEdit* edit, const QString& text)
-{
-    QMimeData data;
-    data.setText(text);
-    const QPoint at = edit->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &enter);
-    if (!enter.isAccepted()) return;
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &drop);
-}
-}  // namespace
 
 TEST_F(ArticleNumbers, StockDialogTakesPastedAndDroppedQuantitiesByTheDigitRule)
 {
@@ -306,7 +291,7 @@ TEST_F(ArticleNumbers, StockDialogTakesPastedAndDroppedQuantitiesByTheDigitRule)
                     QGuiApplication::clipboard()->setText(QString::fromLatin1(c.arriving));
                     QTest::keyClick(d->txtAggiunta, Qt::Key_V, Qt::ControlModifier);
                 } else {
-                    DropText(d->txtAggiunta, QString::fromLatin1(c.arriving));
+                    ::Drop(d->txtAggiunta, QString::fromLatin1(c.arriving));
                 }
                 EXPECT_EQ(d->txtAggiunta->text(), c.arrived);
                 QTest::keyClick(d->txtAggiunta, Qt::Key_Tab);
