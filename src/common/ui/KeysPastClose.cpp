@@ -32,9 +32,9 @@ public:
         m_wait.setInterval(kLongestWaitMs);
         connect(&m_wait, &QTimer::timeout, this, &KeyCarrier::typeHeldKeys);
         qApp->installEventFilter(this);
+        // Taken off again by the filter's own destructor, while the application still exists.
         qApp->installNativeEventFilter(this);
     }
-    ~KeyCarrier() override { qApp->removeNativeEventFilter(this); }
 
     bool takeHanded(QWidget* window)
     {
