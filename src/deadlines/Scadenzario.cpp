@@ -10,6 +10,7 @@
 #include "common/ui/Msg.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/ComboText.h"
 #include "deadlines/Confermati.h"
 #include "deadlines/DaConfermare.h"
 #include "deadlines/ExpGiornaliere.h"

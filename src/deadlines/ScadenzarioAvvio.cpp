@@ -11,6 +11,7 @@
 #include "common/ui/Msg.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/EntryGuard.h"
 #include "deadlines/Scadenzario.h"
 #include "deadlines/Scadenze.h"
 #include <QCalendarWidget>

@@ -1,6 +1,6 @@
 #include "shell/Start.h"
-#include "common/ui/FieldConventions.h"
 #include "common/ui/StandingWindow.h"
+#include "common/ui/WheelGuard.h"
 #include "customers/Clienti.h"
 #include "deadlines/Scadenzario.h"
 #include "fleet/Flotta.h"

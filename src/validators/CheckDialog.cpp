@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "common/ui/Msg.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/FocusSelection.h"
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>

@@ -4,6 +4,8 @@
 #include "common/ui/Modal.h"
 #include "common/ui/WindowFrame.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/ComboText.h"
+#include "common/ui/FieldText.h"
 #include "warehouse/Magazzino.h"
 #include <QComboBox>
 #include <QGridLayout>

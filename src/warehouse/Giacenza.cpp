@@ -6,6 +6,8 @@
 #include "common/ui/Msg.h"
 #include "common/ui/WindowFrame.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/FieldText.h"
+#include "common/ui/EntryGuard.h"
 #include "warehouse/Magazzino.h"
 #include "warehouse/PriceMath.h"
 #include <QFocusEvent>

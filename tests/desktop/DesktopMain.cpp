@@ -3,7 +3,7 @@
 // focus when windows come and go. Without Xvfb, openbox or xdotool the tests skip.
 #include "Desktop.h"
 #include "common/process.h"
-#include "common/ui/FieldConventions.h"
+#include "common/ui/WheelGuard.h"
 #include "shell/Start.h"
 #include <QApplication>
 #include <QStandardPaths>

@@ -8,6 +8,7 @@
 #include "warehouse/DatiPneumatici.h"
 #include "warehouse/ExpMagazzino.h"
 #include "warehouse/Magazzino.h"
+#include "common/ui/FieldText.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QEnterEvent>
@@ -24,13 +25,6 @@
 
 // Every card field is wide enough for the value it usually holds, on the screen of the run.
 namespace {
-
-QLineEdit* EditOf(QWidget* control)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(control)) return e;
-    if (auto* c = qobject_cast<QComboBox*>(control)) return c->lineEdit();
-    return nullptr;
-}
 
 // The pixels of text the edit shows at once: moving the cursor from the start to the end of a
 // text too long for it scrolls it, so the distance the cursor travels is the room.
@@ -138,7 +132,7 @@ TEST_F(CardFields, EveryFieldShowsItsTypicalValueWhole)
         for (const Typical& t : wc.fields) {
             auto* control = w->findChild<QWidget*>(QLatin1String(t.field));
             ASSERT_TRUE(control) << t.field;
-            QLineEdit* e = EditOf(control);
+            QLineEdit* e = LineEditOf(control);
             ASSERT_TRUE(e) << t.field;
             EXPECT_EQ(e->font().family(), QStringLiteral("Verdana")) << t.field;
             EXPECT_TRUE(e->font().bold()) << t.field;
@@ -242,7 +236,7 @@ TEST_F(CardFields, TyreDialogShowsItsValuesWholeFromTheirStart)
         EXPECT_TRUE(dialog->txtMarca->hasFocus());
         for (const auto& [field, value] : values) {
             SCOPED_TRACE(field->objectName().toStdString());
-            QLineEdit* e = EditOf(field);
+            QLineEdit* e = LineEditOf(field);
             ASSERT_TRUE(e);
             EXPECT_EQ(e->text(), value);
             EXPECT_EQ(e->cursorPosition(), 0);
@@ -253,7 +247,7 @@ TEST_F(CardFields, TyreDialogShowsItsValuesWholeFromTheirStart)
         for (const auto& [field, value] : values) {
             if (field == dialog->txtMarca || field == dialog->txtModello) continue;
             SCOPED_TRACE(field->objectName().toStdString());
-            QLineEdit* e = EditOf(field);
+            QLineEdit* e = LineEditOf(field);
             QStringList shown{value, twelve};
             if (auto* c = qobject_cast<QComboBox*>(field)) {
                 EXPECT_GT(c->count(), 0);
@@ -267,13 +261,13 @@ TEST_F(CardFields, TyreDialogShowsItsValuesWholeFromTheirStart)
         // Moving through the fields by Return shows each one's start.
         for (const auto& [field, value] : values) {
             SCOPED_TRACE(field->objectName().toStdString());
-            EditOf(field)->setText(value);
+            LineEditOf(field)->setText(value);
         }
         for (int i = 0; i < 6; ++i) {
             QWidget* now = QApplication::focusWidget();
             ASSERT_TRUE(now);
             QTest::keyClick(now, Qt::Key_Return);
-            QLineEdit* e = EditOf(QApplication::focusWidget());
+            QLineEdit* e = LineEditOf(QApplication::focusWidget());
             ASSERT_TRUE(e);
             EXPECT_EQ(e->cursorPosition(), 0) << e->objectName().toStdString();
             EXPECT_EQ(e->selectedText(), e->text()) << e->objectName().toStdString();
@@ -290,7 +284,7 @@ QString TipOver(QWidget* field)
 {
     QToolTip::hideText();
     if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) return QStringLiteral("(a tooltip stays)");
-    QLineEdit* e = EditOf(field);
+    QLineEdit* e = LineEditOf(field);
     const QPoint at = e->rect().center();
     QHelpEvent help(QEvent::ToolTip, at, e->mapToGlobal(at));
     QApplication::sendEvent(e, &help);

@@ -3,7 +3,7 @@
 #include "common/record.h"
 #include "common/ui/CardRegistry.h"
 #include "common/ui/CardWindow.h"
-#include "common/ui/FieldConventions.h"
+#include "common/ui/FieldText.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>

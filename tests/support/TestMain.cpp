@@ -1,6 +1,6 @@
 #include "FreshStart.h"
 #include "common/process.h"
-#include "common/ui/FieldConventions.h"
+#include "common/ui/WheelGuard.h"
 #include "shell/Start.h"
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "UserInput.h"
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -9,13 +8,6 @@
 #include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
-
-QLineEdit* EditOf(QWidget* field)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(field)) return e;
-    if (auto* c = qobject_cast<QComboBox*>(field)) return c->lineEdit();
-    return nullptr;
-}
 
 void Activate(QWidget* w)
 {

@@ -7,8 +7,6 @@ class QWidget;
 
 // What a user does to the windows, as the desktop delivers it to the program.
 
-// The edit of a field: the field itself, or a combo's line edit.
-QLineEdit* EditOf(QWidget* field);
 // Shows the window and waits until it is the active one.
 void Activate(QWidget* w);
 // Keys typed into the focused widget.

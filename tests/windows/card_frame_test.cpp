@@ -7,6 +7,8 @@
 #include "common/ui/Modal.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/ComboText.h"
+#include "common/ui/FieldText.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "ModalWindow.h"
 #include "UserInput.h"
+#include "common/ui/FieldText.h"
 #include "TestSupport.h"
 #include "common/ui/CardFrame.h"
-#include "common/ui/FieldConventions.h"
 #include "common/ui/PictureCommand.h"
 #include "customers/Clienti.h"
 #include "deadlines/Scadenzario.h"
@@ -173,7 +173,7 @@ TEST_F(DataEntry, EveryWayTextArrivesKeepsTheFieldsRule)
         auto* field = window->findChild<QWidget*>(QLatin1String(c.field));
         auto* from = window->findChild<QWidget*>(QLatin1String(c.from));
         ASSERT_TRUE(field && from);
-        QLineEdit* edit = EditOf(field);
+        QLineEdit* edit = LineEditOf(field);
         from->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), from);
         edit->setText(QString::fromUtf8(c.start));

@@ -7,6 +7,7 @@
 #include "validators/CodFisc.h"
 #include "validators/Iban.h"
 #include "validators/PartitaIva.h"
+#include "common/ui/FieldText.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,13 +15,6 @@
 #include <QTest>
 
 namespace {
-QLineEdit* EditOf(QWidget* control)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(control)) return e;
-    if (auto* c = qobject_cast<QComboBox*>(control)) return c->lineEdit();
-    return nullptr;
-}
-
 // True when the edit shows its whole text: moving the cursor from the start to the end does not
 // scroll the text. The edit works out its scrolling when it paints.
 bool ShowsWhole(QLineEdit* e)
@@ -61,7 +55,7 @@ protected:
             } catch (const std::logic_error&) {
                 continue;
             }
-            if (QLineEdit* e = EditOf(c); e && e->isVisible()) out.push_back(e);
+            if (QLineEdit* e = LineEditOf(c); e && e->isVisible()) out.push_back(e);
         }
         return out;
     }

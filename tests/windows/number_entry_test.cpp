@@ -5,6 +5,7 @@
 #include "ModalWindow.h"
 #include "TestSupport.h"
 #include "UserInput.h"
+#include "common/ui/FieldText.h"
 #include "common/archive.h"
 #include "common/ui/LineList.h"
 #include "common/ui/PictureCommand.h"
@@ -74,7 +75,7 @@ protected:
         }
         QTest::mouseClick(w->findChild<PictureCommand*>(QStringLiteral("cmdNuovo")), Qt::LeftButton);
         const auto set = [w](const char* name, const char* text) {
-            EditOf(w->findChild<QWidget*>(QLatin1String(name)))->setText(QString::fromUtf8(text));
+            LineEditOf(w->findChild<QWidget*>(QLatin1String(name)))->setText(QString::fromUtf8(text));
         };
         switch (c) {
         case Card::Article: set("txtCodice", "A-1"); break;

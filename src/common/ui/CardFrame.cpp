@@ -5,6 +5,8 @@
 #include "common/ui/HintLine.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/ComboText.h"
+#include "common/ui/FieldText.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>

@@ -1,6 +1,8 @@
 #include "common/ui/CardWindow.h"
 #include "common/text.h"
-#include "common/ui/FieldConventions.h"
+#include "common/ui/ComboText.h"
+#include "common/ui/FieldText.h"
+#include "common/ui/EntryGuard.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
