@@ -1,4 +1,5 @@
 #include "common/archive.h"
+#include "common/wholefile.h"
 #include "common/ProgramFolder.h"
 #include "common/threads.h"
 #include <QFile>
@@ -195,15 +196,13 @@ int CardArchive::Handle::append(const CardRecord& r)
 
 void CardArchive::Handle::sync()
 {
-    int r;
-    do r = ::fdatasync(m_file->handle());
-    while (r != 0 && errno == EINTR);
-    if (r != 0) throw ArchiveError("sync failed");
+    if (!SyncData(m_file->handle())) throw ArchiveError("sync failed");
     if (!m_firstRecord) return;
     // The file may be new: its name in the folder must reach the disk too.
     const int dir = ::open(QFile::encodeName(QFileInfo(m_file->fileName()).absolutePath()).constData(),
                            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) throw ArchiveError("cannot open the folder");
+    int r;
     do r = ::fsync(dir);
     while (r != 0 && errno == EINTR);
     ::close(dir);

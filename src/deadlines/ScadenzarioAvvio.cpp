@@ -176,7 +176,6 @@ void TfrmScadenzario::showEvent(QShowEvent* e)
     panContainer->hide();
     txtAnno->setText(Today().toString(QStringLiteral("yyyy")));
     txtAnno->setFocus();
-    txtAnno->selectAll();
     checkDeadlines();
 }
 

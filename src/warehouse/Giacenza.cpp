@@ -132,9 +132,8 @@ void TfrmGiacenza::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
-    // The user came for the quantity: typing replaces its "0".
+    // The user came for the quantity; the focus selects its "0", so typing replaces it.
     txtAggiunta->setFocus();
-    txtAggiunta->selectAll();
 }
 
 TfrmGiacenza::Total TfrmGiacenza::total()
