@@ -11,7 +11,6 @@
 #include "common/ui/Msg.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
-#include "common/ui/EntryGuard.h"
 #include "deadlines/Scadenzario.h"
 #include "deadlines/Scadenze.h"
 #include <QCalendarWidget>
@@ -25,25 +24,6 @@
 
 namespace {
 const QString kYearWarning = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
-
-// The year field takes digits only; Return moves to Apri.
-class YearKeys : public QObject {
-public:
-    YearKeys(QLineEdit* year, QPushButton* open) : QObject(year), m_open(open) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress) return QObject::eventFilter(o, e);
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            m_open->setFocus();
-            return true;
-        }
-        return !DigitKeyPasses(k);
-    }
-
-private:
-    QPushButton* m_open;
-};
 
 QLabel* text(QWidget* parent, const QString& t, int points = 11, bool bold = false)
 {
@@ -70,10 +50,9 @@ void TfrmScadenzario::buildStartPanel()
     txtAnno->setAlignment(Qt::AlignCenter);
     btnApri = MakeButton(panAvvio, "btnApri", QStringLiteral("Apri"), 100);
     btnApri->setMinimumHeight(40);
-    txtAnno->installEventFilter(new YearKeys(txtAnno, btnApri));
-    // The year takes digits however they come, and shows selected whenever the field gets the
-    // focus, so that a year typed replaces it.
-    GuardFieldEntry(txtAnno, FieldRule::Digits);
+    // The year takes digits however they come, Return moves to Apri, and the year shows selected
+    // whenever the field gets the focus, so that a year typed replaces it.
+    InstallFieldRules({txtAnno, btnApri, FieldRule::Digits});
 
     calAppuntamenti = make<QCalendarWidget>(panAvvio, "calAppuntamenti");
     calAppuntamenti->setGridVisible(true);

@@ -5,7 +5,9 @@
 #include "common/text.h"
 #include "common/ui/Msg.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/FieldSteps.h"
 #include "common/ui/FocusSelection.h"
+#include "common/ui/TextStart.h"
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -107,8 +109,9 @@ TCheckDialog::TCheckDialog(const Setup& s, QWidget* parent)
     m_entry->setFont(f);
     m_entry->setGeometry(24, titleTop + 38, w - 48, 44);
     LimitTypedLength(m_entry, s.typedLimit, s.digitsOnly);
-    m_entry->installEventFilter(this);
-    // A number shows selected whenever the field gets the focus, so that one typed replaces it.
+    // The dialog's own key rules come first; a number shows selected whenever the field gets the
+    // focus, so that one typed replaces it.
+    AddFieldStep(m_entry, FieldStep::OwnRule, this);
     if (s.digitsOnly) SelectTextOnFocus(m_entry);
 
     const int buttonsTop = titleTop + 38 + 52;
@@ -150,7 +153,7 @@ void TCheckDialog::showEvent(QShowEvent* e)
     m_entry->setFocus();
     // The value the opener put there shows from its start, selected as on entering by Tab (which
     // would leave the cursor at its end).
-    m_entry->setSelection(int(m_entry->text().size()), -int(m_entry->text().size()));
+    SelectWholeFromStart(m_entry);
 }
 
 bool TCheckDialog::eventFilter(QObject* watched, QEvent* e)

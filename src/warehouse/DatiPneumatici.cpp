@@ -6,6 +6,8 @@
 #include "common/ui/Widgets.h"
 #include "common/ui/ComboText.h"
 #include "common/ui/FieldText.h"
+#include "common/ui/TextStart.h"
+#include "common/ui/WholeTextTip.h"
 #include "warehouse/Magazzino.h"
 #include <QComboBox>
 #include <QGridLayout>

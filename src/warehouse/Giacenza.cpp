@@ -7,7 +7,7 @@
 #include "common/ui/WindowFrame.h"
 #include "common/ui/Widgets.h"
 #include "common/ui/FieldText.h"
-#include "common/ui/EntryGuard.h"
+#include "common/ui/FieldSteps.h"
 #include "warehouse/Magazzino.h"
 #include "warehouse/PriceMath.h"
 #include <QFocusEvent>
@@ -95,10 +95,18 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent) : QDialog(parent)
     setTabOrder(btnTotale, txtTotale);
     setTabOrder(txtTotale, btnAggiorna);
     setTabOrder(btnAggiorna, btnChiudi);
-    for (QLineEdit* e : {txtGiacenza, txtAggiunta}) {
-        e->installEventFilter(this);
-        GuardFieldEntry(e, FieldRule::Digits);
-    }
+    // Return moves on, the digit filter, the entry guard and the whole-number exit, with the
+    // over-length rule before them all: it sees every key, even one the filters swallow.
+    const auto wholeExit = [](QLineEdit* e) { return [e] { e->setText(WholeExit(e->text())); }; };
+    InstallFieldRules({txtGiacenza, txtAggiunta, FieldRule::Digits, wholeExit(txtGiacenza)});
+    InstallFieldRules({txtAggiunta, btnTotale, FieldRule::Digits, wholeExit(txtAggiunta)});
+    for (QLineEdit* e : {txtGiacenza, txtAggiunta}) AddFieldStep(e, FieldStep::OwnRule, [e](QObject*, QEvent* ev) {
+        // A field that has run past the card's capacity starts again with the next key.
+        if (ev->type() == QEvent::KeyPress && !KeepsText(static_cast<QKeyEvent*>(ev)) && !Trim(e->text()).isEmpty() &&
+            e->text().size() > kStockCapacity)
+            e->clear();
+        return false;
+    });
 
     connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);
     connect(btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::btnAggiornaClick);
@@ -106,26 +114,6 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent) : QDialog(parent)
 
     SetFixedFrame(this, 420, 200);
     CentreOnShow(this);
-}
-
-bool TfrmGiacenza::eventFilter(QObject* o, QEvent* e)
-{
-    auto* edit = qobject_cast<QLineEdit*>(o);
-    if (!edit) return QDialog::eventFilter(o, e);
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            (edit == txtGiacenza ? static_cast<QWidget*>(txtAggiunta) : btnTotale)->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        // A field that has run past the card's capacity starts again with the next key.
-        if (!KeepsText(k) && !Trim(edit->text()).isEmpty() && edit->text().size() > kStockCapacity)
-            edit->clear();
-        return !DigitKeyPasses(k);
-    }
-    if (e->type() == QEvent::FocusOut && IsRealExit(edit, static_cast<QFocusEvent*>(e)->reason()))
-        edit->setText(WholeExit(edit->text()));
-    return QDialog::eventFilter(o, e);
 }
 
 void TfrmGiacenza::showEvent(QShowEvent* e)

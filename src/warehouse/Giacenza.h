@@ -32,7 +32,6 @@ public slots:
     void btnChiudiClick();
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:

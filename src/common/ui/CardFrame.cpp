@@ -7,6 +7,7 @@
 #include "common/ui/Widgets.h"
 #include "common/ui/ComboText.h"
 #include "common/ui/FieldText.h"
+#include "common/ui/WholeTextTip.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>

@@ -1,8 +1,10 @@
 #include "common/ui/CardWindow.h"
 #include "common/text.h"
 #include "common/ui/ComboText.h"
-#include "common/ui/FieldText.h"
 #include "common/ui/EntryGuard.h"
+#include "common/ui/FieldText.h"
+#include "common/ui/TextStart.h"
+#include "common/ui/WholeTextTip.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>

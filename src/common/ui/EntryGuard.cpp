@@ -1,6 +1,8 @@
 #include "common/ui/EntryGuard.h"
 #include "common/cp1252.h"
 #include "common/text.h"
+#include "common/ui/FieldConventions.h"
+#include "common/ui/FieldSteps.h"
 #include "common/ui/FieldText.h"
 #include "common/ui/FocusSelection.h"
 #include <QAction>
@@ -17,33 +19,44 @@
 
 namespace {
 // Whether text keeps a number field's rule: digits only (Digits); digits and at most one ","
-// (Money). Any text keeps the rule of a field without one.
-bool HoldsNumberRule(const QString& text, unsigned rules)
+// (Money); where the text held one before (minusStays), after a leading "-" that the program
+// put there (a stock made negative). Any text keeps the rule of a field without one.
+bool HoldsNumberRule(const QString& text, unsigned rules, bool minusStays = false)
 {
     if (!(rules & (FieldRule::Digits | FieldRule::Money))) return true;
     int commas = 0;
-    for (QChar c : text) {
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (c >= u'0' && c <= u'9') continue;
         if (c == u',' && (rules & FieldRule::Money) && ++commas == 1) continue;
+        if (c == u'-' && i == 0 && minusStays) continue;
         return false;
     }
     return true;
 }
 
+bool StartsWithMinus(const QString& text) { return text.startsWith(QLatin1Char('-')); }
+
 // Refuses an edit that leaves a character the code page cannot hold, or that breaks the field's
-// number rule. A text that came in some other way (a card loaded from the archive) stays
-// editable: the line edit undoes only edits that turn a valid text invalid.
+// number rule; a leading "-" stays allowed while the text it edits holds one. A text that came in
+// some other way (a card loaded from the archive) stays editable: the line edit undoes only edits
+// that turn a valid text invalid.
 class FieldTextValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit FieldTextValidator(QLineEdit* edit) : QValidator(edit), m_before(edit->text())
+    {
+        // Validation comes before textChanged: m_before is the text the edit changes.
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { m_before = t; });
+    }
     State validate(QString& text, int&) const override
     {
-        return FitsCp1252(text) && HoldsNumberRule(text, m_rules) ? Acceptable : Invalid;
+        return FitsCp1252(text) && HoldsNumberRule(text, m_rules, StartsWithMinus(m_before)) ? Acceptable : Invalid;
     }
     void setNumberRule(unsigned rules) { m_rules = rules & (FieldRule::Digits | FieldRule::Money); }
 
 private:
     unsigned m_rules = FieldRule::None;
+    QString m_before;
 };
 
 FieldTextValidator* textValidator(QLineEdit* e)
@@ -65,14 +78,6 @@ QString TextAfterInsert(const QLineEdit* e, const QString& piece)
     return t.insert(e->cursorPosition(), piece);
 }
 
-// The numeric keypad's decimal key, whichever character the keyboard layout gives it.
-bool IsKeypadDecimal(const QKeyEvent* k)
-{
-    if (!(k->modifiers() & Qt::KeypadModifier)) return false;
-    return k->key() == Qt::Key_Period || k->key() == Qt::Key_Comma || k->text() == QLatin1String(".") ||
-           k->text() == QLatin1String(",");
-}
-
 // A key that types one character.
 bool TypesCharacter(const QKeyEvent* k)
 {
@@ -92,6 +97,7 @@ QString ArrivingText(const QString& text, unsigned rules, const QStringList& ite
     if (rules & FieldRule::PickOnly) {
         ok = items.contains(piece);
     } else if (rules & (FieldRule::Digits | FieldRule::Money)) {
+        // A piece never brings a "-", and a lone "," is no number.
         ok = HoldsNumberRule(piece, rules) && piece != QLatin1String(",");
     }
     return ok ? piece : QString();
@@ -152,12 +158,15 @@ private:
         }
         if (!number() || m_edit->isReadOnly()) return false;
         if (IsKeypadDecimal(k)) {
-            if ((m_rules & FieldRule::Money) && HoldsNumberRule(TextAfterInsert(m_edit, QStringLiteral(",")), m_rules))
+            if ((m_rules & FieldRule::Money) && holdsRule(TextAfterInsert(m_edit, QStringLiteral(","))))
                 m_edit->insert(QStringLiteral(","));
             return true;
         }
-        return TypesCharacter(k) && !HoldsNumberRule(TextAfterInsert(m_edit, k->text()), m_rules);
+        return TypesCharacter(k) && !holdsRule(TextAfterInsert(m_edit, k->text()));
     }
+
+    // The number rule for a text the edit would leave: a leading "-" stays where the text has one.
+    bool holdsRule(const QString& after) const { return HoldsNumberRule(after, m_rules, StartsWithMinus(m_edit->text())); }
 
     QStringList items() const
     {
@@ -180,7 +189,7 @@ private:
     QString judge(const QString& text, int freed) const
     {
         QString piece = ArrivingText(text, m_rules, items(), room(freed));
-        if (!piece.isNull() && !pick() && !HoldsNumberRule(TextAfterInsert(m_edit, piece), m_rules)) piece = QString();
+        if (!piece.isNull() && !pick() && !holdsRule(TextAfterInsert(m_edit, piece))) piece = QString();
         if (piece.isNull()) QApplication::beep();
         return piece;
     }
@@ -218,15 +227,34 @@ private:
         menu->popup(e->globalPos());
     }
 
-    // A commit string is judged as a paste; a refused one leaves nothing behind, not even its
-    // preedit text.
+    // A commit string is judged as a paste, on the text it would leave; a refused one leaves
+    // nothing behind, not even its preedit text. The guard puts an accepted one in itself, never
+    // past the end of the text (the edit would fill the gap with blanks).
     bool inputMethod(QInputMethodEvent* e)
     {
         const QString commit = e->commitString();
         if (commit.isEmpty()) return false;
-        const QString piece = judge(commit, int(m_edit->selectedText().size()) + e->replacementLength());
-        if (!piece.isNull() && piece == commit && !pick()) return false;
-        if (!piece.isNull()) put(piece);
+        // The text without the selection, and the span the commit replaces in it.
+        QString rest = m_edit->text();
+        int cursor = m_edit->cursorPosition();
+        const int selected = int(m_edit->selectedText().size());
+        if (selected > 0) {
+            cursor = m_edit->selectionStart();
+            rest.remove(cursor, selected);
+        }
+        const int at = qBound(0, cursor + e->replacementStart(), int(rest.size()));
+        const int length = qBound(0, e->replacementLength(), int(rest.size()) - at);
+        QString piece = ArrivingText(commit, m_rules, items(), room(selected + length));
+        if (!piece.isNull() && !pick() && !holdsRule(QString(rest).replace(at, length, piece))) piece = QString();
+        if (piece.isNull()) {
+            QApplication::beep();
+        } else if (pick()) {
+            put(piece);
+        } else {
+            if (selected > 0) m_edit->del();
+            m_edit->setSelection(at, length);
+            m_edit->insert(piece);
+        }
         QInputMethodEvent nothing;
         QCoreApplication::sendEvent(m_edit, &nothing);
         return true;
@@ -264,11 +292,10 @@ void GuardFieldEntry(QWidget* field, unsigned rules)
     QLineEdit* edit = LineEditOf(field);
     if (!edit) return;
     textValidator(edit)->setNumberRule(rules);
-    // Installed before the guard, so that the guard sees a middle button's release first.
+    // An entry step comes before the selection's: it pastes a middle click's selection over the
+    // text that the focusing click selected.
     if ((rules & (FieldRule::Digits | FieldRule::Money)) && field == edit) SelectTextOnFocus(edit);
-    auto* guard = new EntryGuard(field, edit, rules);
-    field->installEventFilter(guard);
-    if (edit != field) edit->installEventFilter(guard);
+    AddFieldStep(field, FieldStep::EntryRule, new EntryGuard(field, edit, rules), StepSees::ComboEditToo);
 }
 
 void RefuseUnstorableText(QWidget* field)

@@ -1,13 +1,16 @@
 #include "common/ui/FieldConventions.h"
 #include "common/text.h"
 #include "common/ui/EntryGuard.h"
+#include "common/ui/FieldSteps.h"
 #include "common/ui/FieldText.h"
 #include "common/ui/FocusRect.h"
+#include "common/ui/RealExit.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 // Rewrites the text only when it changes, keeping the cursor where it can.
@@ -62,10 +65,18 @@ bool DigitKeyPasses(const QKeyEvent* k, bool money, bool tabPasses)
         break;
     }
     if (InsertsNothing(k) || PastesOrCuts(k)) return true;
+    if (IsKeypadDecimal(k)) return money;
     const QString t = k->text();
     if (t.size() != 1) return false;
     const QChar c = t[0];
     return (c >= u'0' && c <= u'9') || (money && c == u',');
+}
+
+bool IsKeypadDecimal(const QKeyEvent* k)
+{
+    if (!(k->modifiers() & Qt::KeypadModifier)) return false;
+    return k->key() == Qt::Key_Period || k->key() == Qt::Key_Comma || k->text() == QLatin1String(".") ||
+           k->text() == QLatin1String(",");
 }
 
 bool PickKeyPasses(const QKeyEvent* k)
@@ -86,16 +97,6 @@ bool PickKeyPasses(const QKeyEvent* k)
     }
 }
 
-bool IsRealExit(const QWidget* field, Qt::FocusReason reason)
-{
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
-    // Opening a combo's list gives the focus to the list's own popup window; a message box or
-    // another window takes it out of this window.
-    const QWidget* now = QApplication::focusWidget();
-    if (!now || now == field || field->isAncestorOf(now)) return false;
-    return now->window() == field->window();
-}
-
 namespace {
 // The rewriting of a key release or an exit: trim and upper-case as the rules say.
 void rewriteBy(QWidget* field, unsigned rules, unsigned trimBit, unsigned upperBit, unsigned upperOnlyBit)
@@ -106,51 +107,7 @@ void rewriteBy(QWidget* field, unsigned rules, unsigned trimBit, unsigned upperB
         rewrite(field, false, true);
 }
 
-class FieldFilter : public QObject {
-public:
-    FieldFilter(QWidget* field, QWidget* next, unsigned rules, std::function<void()> onExit)
-        : QObject(field), m_field(field), m_next(next), m_rules(rules), m_onExit(std::move(onExit))
-    {
-    }
-
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o != m_field) return false;
-        switch (e->type()) {
-        case QEvent::KeyPress: {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (isReturn(k->key())) {
-                if (m_next) m_next->setFocus(Qt::TabFocusReason);
-                return true;
-            }
-            if ((m_rules & (FieldRule::Digits | FieldRule::Money)) &&
-                !DigitKeyPasses(k, m_rules & FieldRule::Money))
-                return true;
-            if ((m_rules & FieldRule::PickOnly) && !PickKeyPasses(k)) return true;
-            break;
-        }
-        case QEvent::KeyRelease:
-            rewriteBy(m_field, m_rules, FieldRule::TrimOnRelease, FieldRule::UpperOnRelease,
-                      FieldRule::UpperNoTrimOnRelease);
-            break;
-        case QEvent::FocusOut:
-            if (!IsRealExit(m_field, static_cast<QFocusEvent*>(e)->reason())) break;
-            rewriteBy(m_field, m_rules, FieldRule::TrimOnExit, FieldRule::UpperOnExit, FieldRule::UpperNoTrimOnExit);
-            if (m_onExit) m_onExit();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_field;
-    QWidget* m_next;
-    unsigned m_rules;
-    std::function<void()> m_onExit;
-};
-}
+}  // namespace
 
 QString FocusRectName(const QString& fieldName)
 {
@@ -159,41 +116,51 @@ QString FocusRectName(const QString& fieldName)
     return QStringLiteral("eff") + base;
 }
 
+void InstallFieldRules(const FieldConvention& row)
+{
+    QWidget* field = row.field;
+    const unsigned rules = row.rules;
+    if (auto* c = qobject_cast<QComboBox*>(field)) {
+        // A combo edit keeps its list as it is: typed text is neither added nor completed.
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr);
+    }
+    RefuseUnstorableText(field);
+    MoveOnReturn(field, row.next);
+    if (rules & (FieldRule::Digits | FieldRule::Money | FieldRule::PickOnly)) {
+        AddFieldStep(field, FieldStep::KeyFilter, [rules](QObject*, QEvent* e) {
+            if (e->type() != QEvent::KeyPress) return false;
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (rules & FieldRule::PickOnly) return !PickKeyPasses(k);
+            return !DigitKeyPasses(k, rules & FieldRule::Money);
+        });
+    }
+    AddFieldStep(field, FieldStep::Rewrite, [field, rules](QObject*, QEvent* e) {
+        if (e->type() == QEvent::KeyRelease)
+            rewriteBy(field, rules, FieldRule::TrimOnRelease, FieldRule::UpperOnRelease, FieldRule::UpperNoTrimOnRelease);
+        else if (e->type() == QEvent::FocusOut && IsRealExit(field, static_cast<QFocusEvent*>(e)->reason()))
+            rewriteBy(field, rules, FieldRule::TrimOnExit, FieldRule::UpperOnExit, FieldRule::UpperNoTrimOnExit);
+        return false;
+    });
+    if (row.onExit) OnRealExit(field, row.onExit);
+    GuardFieldEntry(field, rules);
+}
+
 void InstallFieldConventions(const std::vector<FieldConvention>& table)
 {
     for (const FieldConvention& row : table) {
-        if (auto* c = qobject_cast<QComboBox*>(row.field)) {
-            // A combo edit keeps its list as it is: typed text is neither added nor completed.
-            c->setInsertPolicy(QComboBox::NoInsert);
-            c->setCompleter(nullptr);
-        }
-        RefuseUnstorableText(row.field);
         WithFocusRect(row.field, FocusRectName(row.field->objectName()));
-        row.field->installEventFilter(new FieldFilter(row.field, row.next, row.rules, row.onExit));
-        GuardFieldEntry(row.field, row.rules);
+        InstallFieldRules(row);
     }
 }
 
 QWidget* FieldHolder(QWidget* field) { return field->parentWidget(); }
 
-namespace {
-class RealExitFilter : public QObject {
-public:
-    RealExitFilter(QWidget* field, std::function<void()> action) : QObject(field), m_action(std::move(action)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusOut && IsRealExit(static_cast<QWidget*>(o), static_cast<QFocusEvent*>(e)->reason()))
-            m_action();
-        return false;
-    }
-
-private:
-    std::function<void()> m_action;
-};
-}  // namespace
-
-void OnRealExit(QWidget* field, std::function<void()> action)
+void MoveOnReturn(QWidget* field, QWidget* next)
 {
-    field->installEventFilter(new RealExitFilter(field, std::move(action)));
+    AddFieldStep(field, FieldStep::ReturnChain, [next = QPointer<QWidget>(next)](QObject*, QEvent* e) {
+        if (e->type() != QEvent::KeyPress || !isReturn(static_cast<QKeyEvent*>(e)->key())) return false;
+        if (next) next->setFocus(Qt::TabFocusReason);
+        return true;
+    });
 }
-

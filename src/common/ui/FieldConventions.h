@@ -1,7 +1,6 @@
 #pragma once
 #include "common/ui/FieldRule.h"
 #include <QString>
-#include <QtCore/qnamespace.h>
 #include <functional>
 #include <vector>
 
@@ -9,10 +8,8 @@ class QKeyEvent;
 class QWidget;
 
 // One row of a card window's field table: the field (a QLineEdit or an editable QComboBox),
-// the field that Return moves the focus to, its rules and what leaving it does besides them
-// (a money or whole-number exit, a pick rule). Leaving means that the focus really moves to
-// another control of the same window: opening the field's own list, a popup or another window,
-// or the window losing activation, is no exit.
+// the control that Return moves the focus to, its rules and what leaving it does besides them
+// (a money or whole-number exit, a pick rule). Leaving is a real exit (RealExit.h).
 struct FieldConvention {
     QWidget* field;
     QWidget* next;
@@ -21,15 +18,23 @@ struct FieldConvention {
 };
 
 // Installs every row: the yellow focus rectangle "eff" + the field's name without "txt"
-// (the field then sits in a holder, FieldHolder(field), that takes its place in a layout),
-// the Return chain (Return never releases the focus by itself), the key filter and the
-// rewriting on key release and on exit.
+// (the field then sits in a holder, FieldHolder(field), that takes its place in a layout), and
+// the row's rules (InstallFieldRules).
 void InstallFieldConventions(const std::vector<FieldConvention>& table);
+// The rules of one row, without a focus rectangle, as steps of the field (FieldSteps.h): the
+// Return chain (Return never releases the focus by itself), the key filter, the entry guard,
+// the rewriting on key release and on exit, and the row's exit.
+void InstallFieldRules(const FieldConvention& row);
 QWidget* FieldHolder(QWidget* field);
-// The digit filter: digits, Backspace, Delete, Left and Right pass (with money, also ","), and
-// Tab where tabPasses; so do the keys that insert nothing (below) and paste and cut, whose text
-// the field's entry guard judges.
+// The Return step alone: Return in field moves the focus to next, as Tab would, and goes no further.
+void MoveOnReturn(QWidget* field, QWidget* next);
+// The digit filter: digits, Backspace, Delete, Left and Right pass (with money, also "," and the
+// numeric keypad's decimal key, which the entry guard turns into ","), and Tab where tabPasses;
+// so do the keys that insert nothing (below) and paste and cut, whose text the field's entry
+// guard judges.
 bool DigitKeyPasses(const QKeyEvent* k, bool money = false, bool tabPasses = true);
+// The numeric keypad's decimal key, whichever character the keyboard layout gives it.
+bool IsKeypadDecimal(const QKeyEvent* k);
 // The pick-only filter of a combo edit.
 bool PickKeyPasses(const QKeyEvent* k);
 // Keys that insert nothing and pass every key filter: Home, End, Esc, a modifier key on its own,
@@ -38,9 +43,5 @@ bool PickKeyPasses(const QKeyEvent* k);
 bool InsertsNothing(const QKeyEvent* k);
 // Paste and cut by their keys (Ctrl+V, Shift+Insert, Ctrl+X, Shift+Delete).
 bool PastesOrCuts(const QKeyEvent* k);
-// Runs action each time the focus really leaves field (IsRealExit).
-void OnRealExit(QWidget* field, std::function<void()> action);
-// Whether a FocusOut of field is a real exit: the focus went to another control of its window.
-bool IsRealExit(const QWidget* field, Qt::FocusReason reason);
 // "effDitta" for "txtDitta".
 QString FocusRectName(const QString& fieldName);

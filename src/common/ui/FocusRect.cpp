@@ -1,4 +1,5 @@
 #include "common/ui/FocusRect.h"
+#include "common/ui/FieldSteps.h"
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -47,6 +48,6 @@ QWidget* WithFocusRect(QWidget* field, const QString& effName)
     lay->addWidget(field);
     auto* filter = new FocusRectFilter(holder, rect);
     holder->installEventFilter(filter);
-    field->installEventFilter(filter);
+    AddFieldStep(field, FieldStep::FocusRect, filter);
     return holder;
 }

@@ -1,4 +1,6 @@
 #include "common/ui/FocusSelection.h"
+#include "common/ui/FieldSteps.h"
+#include "common/ui/TextStart.h"
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -10,28 +12,32 @@ class FocusSelection : public QObject {
 public:
     explicit FocusSelection(QLineEdit* edit) : QObject(edit), m_edit(edit)
     {
-        // A text the program puts in (a card loaded, a new or duplicated card, a pick) while the
-        // field has its window's focus is selected as if the focus had just come; the user's own
-        // edits signal textEdited first.
+        // A text the program changes by itself while the field has its window's focus is
+        // selected too; the user's own edits signal textEdited first.
         connect(edit, &QLineEdit::textEdited, this, [this] { m_userEdit = true; });
         connect(edit, &QLineEdit::textChanged, this, [this] {
             const bool user = m_userEdit;
             m_userEdit = false;
-            if (!user && m_edit->window()->focusWidget() == m_edit) selectWhole();
+            if (!user) selectIfFocused();
         });
+    }
+
+    bool selectIfFocused()
+    {
+        if (m_edit->window()->focusWidget() != m_edit) return false;
+        SelectWholeFromStart(m_edit);
+        return true;
     }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (o != m_edit) return false;
+        m_comeback.see(m_edit, e);
         switch (e->type()) {
         case QEvent::FocusIn:
             focusIn(static_cast<QFocusEvent*>(e)->reason());
             break;
         case QEvent::FocusOut:
-            // Its window going inactive (a message box, another program) leaves the field as the
-            // user left it for when the window comes back.
-            m_keptFocus = static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason;
             m_clickSelects = false;
             m_heldButton = Qt::NoButton;
             break;
@@ -62,27 +68,35 @@ public:
 private:
     void focusIn(Qt::FocusReason reason)
     {
-        const bool kept = m_keptFocus;
-        m_keptFocus = false;
-        if (reason == Qt::PopupFocusReason) return;
-        if (reason == Qt::ActiveWindowFocusReason && kept) return;
-        selectWhole();
+        // A popup (the context menu) closing, or the window active again after a box or another
+        // program, leaves the field as the user left it.
+        if (reason == Qt::PopupFocusReason || m_comeback.givenBack(reason)) return;
+        SelectWholeFromStart(m_edit);
         m_clickSelects = reason == Qt::MouseFocusReason;
     }
 
-    // The whole text, with the cursor at its start so that its beginning shows.
-    void selectWhole()
-    {
-        const int size = int(m_edit->text().size());
-        if (m_edit->selectedText().size() != size || m_edit->cursorPosition() != 0) m_edit->setSelection(size, -size);
-    }
-
     QLineEdit* m_edit;
-    bool m_keptFocus = false;
+    WindowComeback m_comeback;
     bool m_userEdit = false;
     bool m_clickSelects = false;
     Qt::MouseButton m_heldButton = Qt::NoButton;  // of the focusing click, while it is down
 };
+
+FocusSelection* SelectionOf(QLineEdit* edit)
+{
+    for (QObject* c : edit->children())
+        if (auto* s = dynamic_cast<FocusSelection*>(c)) return s;
+    return nullptr;
+}
 }  // namespace
 
-void SelectTextOnFocus(QLineEdit* edit) { edit->installEventFilter(new FocusSelection(edit)); }
+void SelectTextOnFocus(QLineEdit* edit)
+{
+    if (!SelectionOf(edit)) AddFieldStep(edit, FieldStep::Selection, new FocusSelection(edit));
+}
+
+bool SelectPutText(QLineEdit* edit)
+{
+    FocusSelection* s = SelectionOf(edit);
+    return s && s->selectIfFocused();
+}

@@ -6,6 +6,7 @@
 #include "common/listline.h"
 #include "common/report/Report.h"
 #include "common/text.h"
+#include "common/ui/FieldConventions.h"
 #include "common/ui/FocusRect.h"
 #include "common/ui/LineList.h"
 #include "common/ui/Msg.h"
@@ -61,12 +62,6 @@ QString effName(const char* edit)
     return QStringLiteral("eff") + n;
 }
 
-bool isReturn(QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress) return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
 }  // namespace
 
 ListWindow::ListWindow(const ListWindowSetup& setup, QWidget* parent) : QDialog(parent), m_setup(setup)
@@ -121,12 +116,14 @@ void ListWindow::buildCriteriaPanel(QWidget* host)
         cv->setSpacing(0);
         auto* caption = new QLabel(c.caption, cell);
         auto* edit = make<QLineEdit>(cell, c.edit);
-        edit->installEventFilter(this);
         cv->addWidget(caption);
         cv->addWidget(WithFocusRect(edit, effName(c.edit)));
         m_criteria.push_back(edit);
         grid->addWidget(cell, int(i) % rows, int(i) / rows);
     }
+    // Return moves along the criteria, from the last back to the first.
+    for (std::size_t i = 0; i < m_criteria.size(); ++i)
+        MoveOnReturn(m_criteria[i], m_criteria[(i + 1) % m_criteria.size()]);
     v->addLayout(grid);
     v->addStretch(1);
 
@@ -162,8 +159,8 @@ void ListWindow::buildResultPanel(QWidget* host)
             "Per richiamare i dati di una scheda, selezionarla con un doppio clic.")));
 
     txtTrova = make<QLineEdit>(host, "txtTrova");
-    txtTrova->installEventFilter(this);
     btnTrova = button(host, "btnTrova", QStringLiteral("Trova"));
+    MoveOnReturn(txtTrova, btnTrova);
     auto* find = new QHBoxLayout;
     find->addWidget(txtTrova, 1);
     find->addWidget(btnTrova);
@@ -290,18 +287,6 @@ bool ListWindow::eventFilter(QObject* o, QEvent* e)
             return true;
         }
         return false;
-    }
-    if (isReturn(e)) {
-        if (o == txtTrova) {
-            btnTrova->setFocus();
-            return true;
-        }
-        for (std::size_t i = 0; i < m_criteria.size(); ++i) {
-            if (o == m_criteria[i]) {
-                m_criteria[(i + 1) % m_criteria.size()]->setFocus();
-                return true;
-            }
-        }
     }
     return QDialog::eventFilter(o, e);
 }

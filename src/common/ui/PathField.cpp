@@ -1,5 +1,5 @@
 #include "common/ui/PathField.h"
-#include "common/ui/FieldConventions.h"
+#include "common/ui/RealExit.h"
 #include <QLineEdit>
 
 namespace {
