@@ -107,6 +107,77 @@ TEST_F(MagazzinoDialogs, StockDialogFieldRules)
     EXPECT_EQ(w->txtGiacenza->text(), "8");
 }
 
+// The over-length rule sees every key before the filters do: past the card's capacity a digit
+// starts a new text, and a key the filters swallow (a letter, the keypad's decimal key) still
+// empties the field first; the editing keys keep it.
+TEST_F(MagazzinoDialogs, StockDialogOverLengthRuleComesBeforeTheFilters)
+{
+    const QString sixteen = QStringLiteral("1234567890123456");
+    const struct Case {
+        const char* what;
+        const char* text;
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char* after;
+    } cases[] = {
+        {"a digit", "1234567890123456", Qt::Key_7, Qt::NoModifier, "7"},
+        {"a letter", "1234567890123456", Qt::Key_A, Qt::NoModifier, ""},
+        {"a blank", "1234567890123456", Qt::Key_Space, Qt::NoModifier, ""},
+        {"the keypad's decimal key", "1234567890123456", Qt::Key_Period, Qt::KeypadModifier, ""},
+        {"the keypad's decimal key as a comma", "1234567890123456", Qt::Key_Comma, Qt::KeypadModifier, ""},
+        {"Backspace", "1234567890123456", Qt::Key_Backspace, Qt::NoModifier, "123456789012345"},
+        {"Delete", "1234567890123456", Qt::Key_Delete, Qt::NoModifier, "1234567890123456"},
+        {"Left", "1234567890123456", Qt::Key_Left, Qt::NoModifier, "1234567890123456"},
+        {"Right", "1234567890123456", Qt::Key_Right, Qt::NoModifier, "1234567890123456"},
+        {"Return", "1234567890123456", Qt::Key_Return, Qt::NoModifier, "1234567890123456"},
+        {"a letter at the capacity", "123456789012345", Qt::Key_A, Qt::NoModifier, "123456789012345"},
+        {"a digit at the capacity", "123456789012345", Qt::Key_7, Qt::NoModifier, "1234567890123457"},
+    };
+    w->txtGiacenza->setText("8");
+    withDialog<TfrmGiacenza>(w->btnAggiungi, [&](TfrmGiacenza* d) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            d->txtAggiunta->setFocus();
+            d->txtAggiunta->setText(QString::fromUtf8(c.text));
+            QTest::keyClick(d->txtAggiunta, Qt::Key_End);  // the cursor at the end, nothing selected
+            QTest::keyClick(d->txtAggiunta, Qt::Key(c.key), c.mods);
+            EXPECT_EQ(d->txtAggiunta->text(), QString::fromUtf8(c.after));
+            EXPECT_EQ(d->txtGiacenza->text(), "8");
+        }
+        QTest::mouseClick(d->btnChiudi, Qt::LeftButton);
+    });
+    EXPECT_EQ(w->txtGiacenza->text(), "8");
+    EXPECT_TRUE(messages.empty());
+}
+
+// A stock the dialog made negative stays a number the clerk can go on typing into, on the card
+// and in the dialog.
+TEST_F(MagazzinoDialogs, ANegativeStockStaysEditable)
+{
+    w->txtGiacenza->setText("3");
+    withDialog<TfrmGiacenza>(w->btnSottrai, [&](TfrmGiacenza* d) {
+        d->txtAggiunta->setFocus();
+        QTest::keyClicks(d->txtAggiunta, "6");
+        QTest::mouseClick(d->btnAggiorna, Qt::LeftButton);
+    });
+    EXPECT_EQ(w->txtGiacenza->text(), "-3");
+    withDialog<TfrmGiacenza>(w->btnAggiungi, [&](TfrmGiacenza* d) {
+        d->txtGiacenza->setFocus();
+        QTest::keyClick(d->txtGiacenza, Qt::Key_End);
+        QTest::keyClicks(d->txtGiacenza, "0");
+        EXPECT_EQ(d->txtGiacenza->text(), "-30");
+        QTest::keyClick(d->txtGiacenza, Qt::Key_Home);
+        QTest::keyClicks(d->txtGiacenza, "5-");  // nothing before the minus, no second minus
+        EXPECT_EQ(d->txtGiacenza->text(), "-30");
+        QTest::mouseClick(d->btnChiudi, Qt::LeftButton);
+    });
+    w->txtGiacenza->setFocus();
+    QTest::keyClick(w->txtGiacenza, Qt::Key_End);
+    QTest::keyClicks(w->txtGiacenza, "1");
+    EXPECT_EQ(w->txtGiacenza->text(), "-31");
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(MagazzinoDialogs, TyreDialogKeepsItsClassesAndWritesBackOnApplyOnly)
 {
     w->txtMarca->setText("Pirelli");

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -26,7 +27,7 @@
 #include <vector>
 
 namespace {
-enum class Act { Type, Keypad, End, Paste, Drop, Commit, Undo, Redo };
+enum class Act { Type, Keypad, Home, End, Backspace, Paste, Drop, Commit, Undo, Redo };
 
 struct Step {
     Act act;
@@ -119,7 +120,9 @@ void Do(const Step& s, QLineEdit* edit)
     switch (s.act) {
     case Act::Type: Type(text); break;
     case Act::Keypad: KeypadDecimal(text); break;
+    case Act::Home: Key(Qt::Key_Home); break;
     case Act::End: Key(Qt::Key_End); break;
+    case Act::Backspace: Key(Qt::Key_Backspace); break;
     case Act::Paste:
         QGuiApplication::clipboard()->setText(text);
         Key(Qt::Key_V, Qt::ControlModifier);
@@ -135,7 +138,8 @@ void Do(const Step& s, QLineEdit* edit)
 TEST_F(NumberEntry, EveryEditLeavesANumberAndTheCardStoresIt)
 {
     const Card article = Card::Article, customer = Card::Customer, supplier = Card::Supplier, deadline = Card::Deadline;
-    const Step kp{Act::Keypad, "."}, kpComma{Act::Keypad, ","}, end{Act::End}, undo{Act::Undo}, redo{Act::Redo};
+    const Step kp{Act::Keypad, "."}, kpComma{Act::Keypad, ","}, home{Act::Home}, end{Act::End}, back{Act::Backspace},
+        undo{Act::Undo}, redo{Act::Redo};
     const auto type = [](const char* t) { return Step{Act::Type, t}; };
     const auto paste = [](const char* t) { return Step{Act::Paste, t}; };
     const auto drop = [](const char* t) { return Step{Act::Drop, t}; };
@@ -163,6 +167,20 @@ TEST_F(NumberEntry, EveryEditLeavesANumberAndTheCardStoresIt)
         {customer, "txtCarta", "5500000000000004", {drop("12")}, "12", "12"},
         {deadline, "txtAvviso", "5", {drop("1")}, "1", "1"},
         {article, "txtCosto", "12,50", {drop("3,5,1")}, "12,50", "12,50"},
+        // A number the program made negative (the stock dialog's "-", the value computed from it)
+        // stays editable after its minus, which the clerk can neither type nor bring in.
+        {article, "txtGiacenza", "-3", {end, type("0")}, "-30", "-30"},
+        {article, "txtGiacenza", "-3", {end, back, type("4")}, "-4", "-4"},
+        // (the save computes the value anew from the cost and the stock: 0,00 here)
+        {article, "txtValore", "-6,00", {end, type("5")}, "-6,005", "0,00"},
+        {article, "txtValore", "-6", {end, kp, type("5")}, "-6,5", "0,00"},
+        {article, "txtGiacenza", "-3", {home, type("5")}, "-3", "-3"},
+        {article, "txtGiacenza", "-3", {end, type("-")}, "-3", "-3"},
+        {article, "txtGiacenza", "3", {home, type("-")}, "3", "3"},
+        {article, "txtGiacenza", "-3", {end, paste("-1")}, "-3", "-3"},
+        {article, "txtGiacenza", "-3", {paste("-1")}, "-3", "-3"},  // over the selection
+        {article, "txtValore", "-6,00", {drop("-1")}, "-6,00", "0,00"},
+        {article, "txtGiacenza", "-3", {end, commit("-")}, "-3", "-3"},
         // Undo and redo bring back what the field held.
         {article, "txtPrezzo", "7", {type("12"), undo}, "7", "7"},
         {article, "txtPrezzo", "7", {type("12"), undo, redo}, "12", "12"},
@@ -248,4 +266,96 @@ TEST_F(NumberEntry, ACardLoadedWhileANumberFieldHasTheFocusComesSelected)
     command("cmdNuovo");
     EXPECT_EQ(QApplication::focusWidget(), frmMagazzino->txtCodice);
     EXPECT_TRUE(messages.empty());
+}
+
+// The selection follows the load, not a change of text: a card that holds the same number as the
+// one shown still comes selected, by each arrow, in each card's number fields.
+TEST_F(NumberEntry, ACardLoadedWithTheSameNumberComesSelectedToo)
+{
+    struct Case {
+        Card card;
+        const char* field;
+        const char* recordField;
+        const char* first;   // the field on the first card
+        const char* second;  // and on the second
+    } cases[] = {
+        {Card::Article, "txtPrezzo", "Prezzo", "7,77", "7,77"},
+        {Card::Article, "txtPrezzo", "Prezzo", "7,77", "12,00"},
+        {Card::Article, "txtSottoscorta", "QtaSottoscorta", "0", "0"},
+        {Card::Article, "txtPercIva", "PercIva", "22", "22"},  // a full field takes nothing at its end
+        {Card::Deadline, "txtAvviso", "Avviso", "55", "55"},
+        {Card::Deadline, "txtCosto", "Costo", "7,77", "7,77"},
+        {Card::Customer, "txtCarta", "NumeroCarta", "4111111111111111", "4111111111111111"},
+        {Card::Customer, "txtPartitaIva", "NumeroPartitaIva", "12345678903", "00000000000"},
+    };
+    const struct Way {
+        const char* command;
+        int from;  // the card shown before, 1 or 2
+        int to;
+    } ways[] = {{"cmdPrimo", 2, 1}, {"cmdIndietro", 2, 1}, {"cmdAvanti", 1, 2}, {"cmdUltimo", 1, 2}};
+    for (const Case& c : cases) {
+        QWidget* w = window(c.card);
+        SCOPED_TRACE((w->objectName() + QLatin1Char('.') + QLatin1String(c.field)).toStdString());
+        CardArchive archive = c.card == Card::Article
+                                        ? ArticleArchive().archive()
+                                        : c.card == Card::Customer
+                                              ? CustomerArchive().archive()
+                                              : CardArchive::atPath(DeadlineArchivePath(QStringLiteral("2024")), ScadenzaLayout());
+        QFile::remove(archive.path());
+        for (const char* value : {c.first, c.second}) {
+            CardRecord r(archive.layout());
+            r.setValue(QLatin1String(c.recordField), QString::fromUtf8(value));
+            archive.append(r);
+        }
+        newCard(c.card);
+        auto* edit = w->findChild<QLineEdit*>(QLatin1String(c.field));
+        ASSERT_NE(edit, nullptr);
+        const auto command = [w](const char* name) {
+            QTest::mouseClick(w->findChild<PictureCommand*>(QLatin1String(name)), Qt::LeftButton);
+        };
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.command);
+            command(way.from == 1 ? "cmdPrimo" : "cmdUltimo");
+            QTest::mouseClick(edit, Qt::LeftButton);
+            Key(Qt::Key_End);  // the cursor at the end, nothing selected
+            ASSERT_FALSE(edit->hasSelectedText());
+            command(way.command);
+            EXPECT_EQ(edit->text(), QString::fromUtf8(way.to == 1 ? c.first : c.second));
+            ASSERT_EQ(QApplication::focusWidget(), edit);
+            EXPECT_EQ(edit->selectedText(), edit->text());
+            EXPECT_EQ(edit->cursorPosition(), 0);
+            Type(QStringLiteral("3"));
+            EXPECT_EQ(edit->text(), QStringLiteral("3"));
+        }
+        EXPECT_TRUE(messages.empty());
+        w->hide();
+    }
+
+    // A pick from the search that loads a card with the same price.
+    QFile::remove(ArticleArchive().archive().path());
+    for (const char* code : {"A-1", "A-2"}) {
+        CardRecord r(ArticoloLayout());
+        r.setValue(QStringLiteral("Codice"), QLatin1String(code));
+        r.setValue(QStringLiteral("Prezzo"), QStringLiteral("7,77"));
+        ArticleArchive().archive().append(r);
+    }
+    Activate(frmMagazzino);
+    QLineEdit* prezzo = frmMagazzino->txtPrezzo;
+    QTest::mouseClick(frmMagazzino->findChild<PictureCommand*>(QStringLiteral("cmdUltimo")), Qt::LeftButton);
+    QTest::mouseClick(prezzo, Qt::LeftButton);
+    Key(Qt::Key_End);
+    EXPECT_TRUE(WithModal<TfrmTrovaMagazzino>(
+        [] { QTest::mouseClick(frmMagazzino->findChild<PictureCommand*>(QStringLiteral("cmdTrova")), Qt::LeftButton); },
+        [](TfrmTrovaMagazzino* s) {
+            QTest::keyClicks(s->findChild<QLineEdit*>(QStringLiteral("txtCodice")), QStringLiteral("A-1"));
+            QTest::mouseClick(s->btnCerca, Qt::LeftButton);
+            ASSERT_EQ(s->lstRecords->count(), 1);
+            s->lstRecords->setCurrentRow(0);
+            QTest::mouseDClick(s->lstRecords->viewport(), Qt::LeftButton, {}, s->lstRecords->rowRect(0).center());
+        }));
+    EXPECT_EQ(frmMagazzino->txtCodice->text(), QStringLiteral("A-1"));
+    ASSERT_EQ(QApplication::focusWidget(), prezzo);
+    EXPECT_EQ(prezzo->selectedText(), QStringLiteral("7,77"));
+    Type(QStringLiteral("3"));
+    EXPECT_EQ(prezzo->text(), QStringLiteral("3"));
 }

@@ -1,0 +1,134 @@
+// What a field does with a key, an edit and a focus change runs in one declared order, and a
+// field given the focus by its window shown anew selects its text as Tab would, while one given
+// back after a box is as the clerk left it.
+#include "DeadlineWindowFixture.h"
+#include "SupplierWindowFixture.h"
+#include "UserInput.h"
+#include "common/ui/FieldConventions.h"
+#include "common/ui/FieldSteps.h"
+#include "common/ui/TextStart.h"
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+TEST(FieldSteps, RunInTheirDeclaredOrderWhicheverWasAddedFirst)
+{
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    QStringList ran;
+    const auto step = [&](const char* name, bool takes) {
+        return [&ran, name, takes](QObject*, QEvent* e) {
+            if (e->type() != QEvent::KeyPress) return false;
+            ran << QLatin1String(name);
+            return takes;
+        };
+    };
+    // Added backwards, and two of one kind in the order they come.
+    AddFieldStep(edit, FieldStep::Exit, step("exit", false));
+    AddFieldStep(edit, FieldStep::EntryRule, step("entry", false));
+    AddFieldStep(edit, FieldStep::KeyFilter, step("filter 1", false));
+    AddFieldStep(edit, FieldStep::KeyFilter, step("filter 2", false));
+    AddFieldStep(edit, FieldStep::OwnRule, step("own", false));
+    QTest::keyClick(edit, Qt::Key_A);
+    EXPECT_EQ(ran, QStringList({"own", "filter 1", "filter 2", "entry", "exit"}));
+    EXPECT_EQ(edit->text(), "a");
+
+    // A step that takes the key ends it there: neither later steps nor the edit see it.
+    ran.clear();
+    AddFieldStep(edit, FieldStep::ReturnChain, step("takes", true));
+    QTest::keyClick(edit, Qt::Key_B);
+    EXPECT_EQ(ran, QStringList({"own", "takes"}));
+    EXPECT_EQ(edit->text(), "a");
+}
+
+namespace {
+using SupplierFieldFocus = SupplierWindowFixture;
+using DeadlineFieldFocus = DeadlineWindowFixture;
+}  // namespace
+
+// The year shown again with the window takes a new year typed over it.
+TEST_F(DeadlineFieldFocus, TheYearShownAgainIsSelected)
+{
+    EXPECT_EQ(QApplication::focusWidget(), w->txtAnno);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QTest::keyClick(w->txtAnno, Qt::Key_End);
+        reshow();
+        ASSERT_EQ(QApplication::focusWidget(), w->txtAnno);
+        EXPECT_EQ(w->txtAnno->selectedText(), "2024");
+        Type("2025");
+        EXPECT_EQ(w->txtAnno->text(), "2025");
+    }
+}
+
+// When only its window's activation goes and comes back (a box, another program), a field is as
+// the clerk left it, a number field too.
+TEST_F(SupplierFieldFocus, AFieldGivenBackIsAsLeft)
+{
+    for (QLineEdit* e : {w->txtDitta, w->txtCarta}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        e->setText(e == w->txtCarta ? "4111111111111111" : "Ricambi Rossi");
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClick(e, Qt::Key_Left);
+        const int cursor = e->cursorPosition();
+
+        QWidget other;
+        Activate(&other);
+        Activate(w);
+        ASSERT_EQ(QApplication::focusWidget(), e);
+        EXPECT_FALSE(e->hasSelectedText());
+        EXPECT_EQ(e->cursorPosition(), cursor);
+        other.hide();
+    }
+}
+
+// A text field that keeps its start in sight, in a window hidden and shown again with the focus
+// in it: its text comes selected from the start, as Tab would leave it.
+TEST(FieldShownAnew, IsSelectedFromItsStart)
+{
+    QWidget window;
+    auto* first = new QLineEdit(QStringLiteral("Ricambi Rossi"), &window);
+    auto* second = new QLineEdit(QStringLiteral("Via Roma 1"), &window);
+    second->move(0, 40);
+    for (QLineEdit* e : {first, second}) KeepTextStartInSight(e);
+    Activate(&window);
+    QTest::mouseClick(second, Qt::LeftButton);
+    QTest::keyClick(second, Qt::Key_End);
+    ASSERT_FALSE(second->hasSelectedText());
+    window.hide();
+    Activate(&window);
+    ASSERT_EQ(QApplication::focusWidget(), second);
+    EXPECT_EQ(second->selectedText(), second->text());
+    EXPECT_EQ(second->cursorPosition(), 0);
+}
+
+// An input method's commit that names a place past the end of a number goes at its end: no
+// blanks fill the gap, and a refused one changes nothing.
+TEST_F(SupplierFieldFocus, AnInputMethodCommitNeverLeavesBlanksInANumber)
+{
+    const struct Case {
+        const char* commit;
+        int replacementStart;
+        int replacementLength;
+        const char* after;
+    } cases[] = {
+        {"5", 6, 0, "12345"},
+        {"5", 40, 3, "12345"},
+        {"9", -1, 1, "1239"},   // over the last digit
+        {"9", -9, 1, "9234"},   // before the start: over the first
+        {"a", 6, 0, "1234"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commit + std::to_string(c.replacementStart));
+        w->txtCarta->setFocus();
+        w->txtCarta->setText("1234");
+        QTest::keyClick(w->txtCarta, Qt::Key_End);
+        QInputMethodEvent e;
+        e.setCommitString(QString::fromUtf8(c.commit), c.replacementStart, c.replacementLength);
+        QApplication::sendEvent(w->txtCarta, &e);
+        EXPECT_EQ(w->txtCarta->text(), QString::fromUtf8(c.after));
+    }
+}
