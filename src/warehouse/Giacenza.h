@@ -36,7 +36,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    enum class Total { Done, Failed, TooLong };
+    enum class Total { Done, Failed, Refused };
     Total total();
 };
 

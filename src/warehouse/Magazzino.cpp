@@ -277,11 +277,12 @@ bool TfrmMagazzino::prepareSave()
     // Whole numbers of pieces, as the value's computation reads the stock.
     for (const auto& [field, text] : {std::pair(txtGiacenza, &stock), std::pair(txtSottoscorta, &threshold)}) {
         switch (NormaliseWholeAtSave(*text, field->maxLength())) {
-        case WholeRead::Ok:
+        case WholeFit::Ok:
             break;
-        case WholeRead::NotANumber:
+        case WholeFit::NotANumber:
             throw ArchiveError("stock or threshold is not a number");
-        case WholeRead::TooLarge:
+        case WholeFit::TooLarge:
+        case WholeFit::TooLong:
             return refuse(field, kValoreInvalid);
         }
     }
