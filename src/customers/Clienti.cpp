@@ -1,6 +1,7 @@
 #include "customers/Clienti.h"
 #include "common/HelpTexts.h"
 #include "common/dates.h"
+#include "common/numbers.h"
 #include "common/text.h"
 #include "common/ui/CardFrame.h"
 #include "common/ui/CardRegistry.h"
@@ -172,6 +173,12 @@ TfrmClienti::TfrmClienti(QWidget* parent) : StandingWindow(parent)
     s.required = {{txtCliente, kClienteRequired}};
     s.firstField = txtCliente;
     s.accessErrorKind = Msg::Kind::Error;
+    // A digit field without a digit (a sign or a comma read from the archive) is stored empty.
+    s.beforeSave = [this] {
+        for (QLineEdit* field : {txtCarta, txtPartitaIva})
+            if (IsBlankNumber(field->text())) field->clear();
+        return true;
+    };
 
     using namespace FieldRule;
     const unsigned province = TrimOnRelease | UpperOnRelease | TrimOnExit | UpperOnExit;

@@ -1,6 +1,7 @@
 #include "fleet/Flotta.h"
 #include "common/HelpTexts.h"
 #include "common/dates.h"
+#include "common/numbers.h"
 #include "common/text.h"
 #include "common/ui/CardFrame.h"
 #include "common/ui/CardRegistry.h"
@@ -137,6 +138,11 @@ TfrmFlotta::TfrmFlotta(QWidget* parent) : StandingWindow(parent)
     };
     s.firstField = txtVeicolo;
     s.accessErrorKind = Msg::Kind::Error;
+    // Km per litre without a digit (a sign or a comma read from the archive) is stored empty.
+    s.beforeSave = [this] {
+        if (IsBlankNumber(txtLitro->text())) txtLitro->clear();
+        return true;
+    };
 
     using namespace FieldRule;
     // Km per litre: anything but digits becomes "0" on leaving; an empty field stays empty.

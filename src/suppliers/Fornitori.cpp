@@ -1,6 +1,7 @@
 #include "suppliers/Fornitori.h"
 #include "common/HelpTexts.h"
 #include "common/dates.h"
+#include "common/numbers.h"
 #include "common/text.h"
 #include "common/ui/CardRegistry.h"
 #include "common/ui/CardFrame.h"
@@ -101,6 +102,12 @@ TfrmFornitori::TfrmFornitori(QWidget* parent) : StandingWindow(parent)
     s.required = {{txtDitta, kDittaRequired}};
     s.firstField = txtDitta;
     s.accessErrorKind = Msg::Kind::Error;
+    // A digit field without a digit (a sign or a comma read from the archive) is stored empty.
+    s.beforeSave = [this] {
+        for (QLineEdit* field : {txtCarta, txtPartitaIva})
+            if (IsBlankNumber(field->text())) field->clear();
+        return true;
+    };
 
     using namespace FieldRule;
     f.fields = {

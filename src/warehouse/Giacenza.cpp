@@ -173,7 +173,7 @@ void TfrmGiacenza::btnChiudiClick() { reject(); }
 
 void OpenGiacenza(QWidget* owner, QLineEdit* cardStock, bool add)
 {
-    if (Trim(cardStock->text()).isEmpty()) cardStock->setText(QStringLiteral("0"));
+    if (IsBlankNumber(cardStock->text())) cardStock->setText(QStringLiteral("0"));
     TfrmGiacenza dialog(owner);
     dialog.lblAggiunta->setText(add ? TfrmGiacenza::kAggiungere : TfrmGiacenza::kSottrarre);
     const QString stock = Trim(cardStock->text());

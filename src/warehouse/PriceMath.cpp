@@ -7,9 +7,10 @@ namespace {
 const QString kZeroMoney = QStringLiteral("0,00");
 const QString kZero = QStringLiteral("0");
 
+// A blank text, or one without a digit, takes the value of an empty field.
 void DefaultIfBlank(QString& text, const QString& value)
 {
-    if (Trim(text).isEmpty()) text = value;
+    if (IsBlankNumber(text)) text = value;
 }
 
 bool Parse(const QString& text, double& value) { return ParseNumber(text, value) && std::isfinite(value); }
@@ -98,7 +99,7 @@ bool CalcolaValore(StockValueTexts& t)
 
 WholeFit NormaliseWholeAtSave(QString& text, int capacity)
 {
-    if (Trim(text).isEmpty()) return WholeFit::Ok;
+    if (IsBlankNumber(text)) return WholeFit::Ok;
     qint64 whole = 0;
     switch (ReadWhole(text, whole)) {
     case WholeRead::Ok:

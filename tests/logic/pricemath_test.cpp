@@ -23,6 +23,10 @@ TEST(PriceMath, CalcolaGivesThePriceWithVatToTwoDecimals)
         {"", "", "", "0,00", "0", "0,00"},
         {"  ", "22", "5", "0,00", "22", "0,00"},
         {"1,23456", "0", "0,00", "1,23456", "0", "1,23"},
+        // Texts without a digit take the defaults of empty ones, without a failure.
+        {",", "22", "0,00", "0,00", "22", "0,00"},
+        {"10", "-", ",", "10", "0", "10,00"},
+        {"-,", " , ", "-", "0,00", "0", "0,00"},
         // Past the 15-digit edge the result is plain text; the card refuses what its field
         // cannot hold.
         {"99999999999,99", "0", "0,00", "99999999999,99", "0", "99999999999,99"},
@@ -53,6 +57,8 @@ TEST(PriceMath, ScorporaGivesThePriceWithoutVatAndRewritesTheRate)
         {"24,39", "22", "19,99", "22"},
         {"50", "", "50,00", "0"},
         {"", "10", "0,00", "10"},
+        {",", "22", "0,00", "22"},
+        {"122", "-", "122,00", "0"},
         {"1220000000000000", "22", "1000000000000000,00", "22"},
         {"1E15", "0", "1000000000000000,00", "0"},
     };
@@ -113,6 +119,9 @@ TEST(PriceMath, CalcolaValoreMultipliesCostByStock)
         {"2,675", "1", "0,00", true, "2,675", "1", "2,67"},  // 2.675 has no exact double
         {"0,00", "-3", "0,00", true, "0,00", "-3", "0,00"},  // never "-0,00"
         {"", "", "", true, "0,00", "0", "0,00"},
+        {",", "3", "0,00", true, "0,00", "3", "0,00"},
+        {"2", "-", "-,", true, "2", "0", "0,00"},
+        {"-,", "4", "-", true, "0,00", "4", "0,00"},
         {"2", "-3", "0,00", true, "2", "-3", "-6,00"},
         {"20", "2E15", "0,00", true, "20", "2E15", "40000000000000000,00"},
         {"999999999999999", "999999999999999", "0,00", true, "999999999999999", "999999999999999",
@@ -142,6 +151,8 @@ TEST(PriceMath, StockAndThresholdAtSaveAreExactWholeNumbers)
     } cases[] = {
         {"007", 15, WholeFit::Ok, "7"},
         {"", 15, WholeFit::Ok, ""},
+        {"-", 15, WholeFit::Ok, "-"},  // left for the save's default, as a blank one
+        {" , ", 15, WholeFit::Ok, " , "},
         {"2,5", 15, WholeFit::Ok, "3"},
         {"-2,5", 15, WholeFit::Ok, "-2"},
         {"999999999999999", 15, WholeFit::Ok, "999999999999999"},
@@ -180,6 +191,9 @@ TEST(PriceMath, StockTotalAddsOrSubtracts)
         {"2,5", "1", StockChange::Add, WholeFit::Ok, "2,5", "1", "4"},  // whole pieces, as the exit makes them
         {"7", "2", StockChange::None, WholeFit::Ok, "7", "2", "4"},  // no mode: the total stays
         {"1,,2", "5", StockChange::Add, WholeFit::NotANumber, "0", "0", "0"},
+        // A stock left without its digits is an empty one.
+        {"-", "5", StockChange::Subtract, WholeFit::Ok, "0", "5", "-5"},
+        {" -, ", ",", StockChange::Add, WholeFit::Ok, "0", "0", "0"},
         // The 15-digit edge and beyond, exact.
         {"999999999999999", "1", StockChange::Add, WholeFit::Ok, "999999999999999", "1", "1000000000000000"},
         {"999999999999999", "999999999999999", StockChange::Add, WholeFit::Ok, "999999999999999",
