@@ -191,9 +191,18 @@ QString FixDecimals(const QString& text)
     return s;
 }
 
+bool IsBlankNumber(const QString& text)
+{
+    const QString t = Trim(text);
+    int i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+    if (i < t.size() && t[i] == u',') ++i;
+    return i == t.size();
+}
+
 QString MoneyExit(const QString& text)
 {
-    if (Trim(text).isEmpty()) return QStringLiteral("0,00");
+    if (IsBlankNumber(text)) return QStringLiteral("0,00");
     double v = 0;
     if (!ParseNumber(text, v)) return QStringLiteral("0,00");
     const double r = Rounder(v, 4);
@@ -203,7 +212,7 @@ QString MoneyExit(const QString& text)
 
 QString WholeExit(const QString& text)
 {
-    if (Trim(text).isEmpty()) return QStringLiteral("0");
+    if (IsBlankNumber(text)) return QStringLiteral("0");
     qint64 v = 0;
     switch (ReadWhole(text, v)) {
     case WholeRead::Ok:

@@ -44,12 +44,18 @@ double Rounder(double x, int n);
 // "7," -> "7,00", "" and "," -> "0,00"; two or more decimals stay as they are.
 QString FixDecimals(const QString& text);
 
-// A money field left by the focus: empty -> "0,00"; else rounded to 4 decimals and completed by
-// FixDecimals; a text that is not a number -> "0,00".
+// Whether a number field's text holds no number yet: blanks, a sign and a comma at most, and no
+// digit ("", ",", "-", "-,", " - "). Such a text counts as an empty one wherever a default is
+// filled or a field is stored; a text with anything else ("x", "1.5", "-E") is not a number.
+bool IsBlankNumber(const QString& text);
+
+// A money field left by the focus: empty or without a digit (IsBlankNumber) -> "0,00"; else
+// rounded to 4 decimals and completed by FixDecimals; a text that is not a number -> "0,00".
 QString MoneyExit(const QString& text);
 
-// A whole-number field left by the focus: empty -> "0"; else its whole number (ReadWhole); a text
-// that is not a number -> "0"; a number beyond 64 bits stays as it was, never rounded.
+// A whole-number field left by the focus: empty or without a digit -> "0"; else its whole
+// number (ReadWhole); a text that is not a number -> "0"; a number beyond 64 bits stays as it
+// was, never rounded.
 QString WholeExit(const QString& text);
 
 // The same exits for a field that holds at most capacity characters, never giving a text that

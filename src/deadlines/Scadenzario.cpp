@@ -297,7 +297,8 @@ void TfrmScadenzario::setTime00()
 bool TfrmScadenzario::checkCard()
 {
     for (QComboBox* c : {txtGiorno, txtMese, txtOreApp, txtMinutiApp}) ClearComboSelection(c);
-    if (Trim(txtCosto->text()).isEmpty()) txtCosto->setText(QStringLiteral("0,00"));
+    // A cost without a digit ("," or a lone "-") is saved as an empty one.
+    if (IsBlankNumber(txtCosto->text())) txtCosto->setText(QStringLiteral("0,00"));
 
     const QString giorno = Trim(txtGiorno->currentText()), mese = Trim(txtMese->currentText());
     const QString ore = Trim(txtOreApp->currentText()), minuti = Trim(txtMinutiApp->currentText());

@@ -131,28 +131,28 @@ TfrmGiacenza::Total TfrmGiacenza::total()
                                : mode == kSottrarre ? StockChange::Subtract
                                                     : StockChange::None;
     QString stock = txtGiacenza->text(), quantity = txtAggiunta->text(), sum = txtTotale->text();
-    const WholeRead read = StockTotal(stock, quantity, sum, change);
+    const WholeFit fit = StockTotal(stock, quantity, sum, change, kStockCapacity);
     // A total beyond 64 bits, or one that the card's stock field would cut, is refused whole:
     // the fields stay as they were, for the user to correct.
-    if (read == WholeRead::TooLarge || (read == WholeRead::Ok && Trim(sum).size() > kStockCapacity)) {
+    if (fit == WholeFit::TooLarge || fit == WholeFit::TooLong) {
         Msg::warning(kTotaleInvalid);
         txtAggiunta->setFocus();
-        return Total::TooLong;
+        return Total::Refused;
     }
     txtGiacenza->setText(stock);
     txtAggiunta->setText(quantity);
     txtTotale->setText(sum);
-    return read == WholeRead::Ok ? Total::Done : Total::Failed;
+    return fit == WholeFit::Ok ? Total::Done : Total::Failed;
 }
 
 void TfrmGiacenza::btnTotaleClick() { total(); }
 
 void TfrmGiacenza::btnAggiornaClick()
 {
-    // A total that fails leaves the card's stock alone; one too long for it also keeps the
-    // dialog open.
+    // A total that fails leaves the card's stock alone; one refused as too large or too long
+    // for it also keeps the dialog open.
     const Total t = total();
-    if (t == Total::TooLong) return;
+    if (t == Total::Refused) return;
     if (t == Total::Done && frmMagazzino) SetFieldText(frmMagazzino->txtGiacenza, Trim(txtTotale->text()));
     accept();
 }
@@ -161,7 +161,7 @@ void TfrmGiacenza::btnChiudiClick() { reject(); }
 
 void OpenGiacenza(QWidget* owner, QLineEdit* cardStock, bool add)
 {
-    if (Trim(cardStock->text()).isEmpty()) cardStock->setText(QStringLiteral("0"));
+    if (IsBlankNumber(cardStock->text())) cardStock->setText(QStringLiteral("0"));
     TfrmGiacenza dialog(owner);
     dialog.lblAggiunta->setText(add ? TfrmGiacenza::kAggiungere : TfrmGiacenza::kSottrarre);
     const QString stock = Trim(cardStock->text());

@@ -35,10 +35,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    enum class Total { Done, Failed, TooLong };
+    enum class Total { Done, Failed, Refused };
     Total total();
 };
 
-// Opens the dialog on the card's stock: a blank stock first becomes "0" on the card; the
-// dialog starts with that stock, quantity 0 and that stock as total.
+// Opens the dialog on the card's stock: a stock without a digit (blank, "-") first becomes "0"
+// on the card; the dialog starts with that stock, quantity 0 and that stock as total.
 void OpenGiacenza(QWidget* owner, QLineEdit* cardStock, bool add);

@@ -256,8 +256,9 @@ void TfrmMagazzino::cmdGuidaClick() { m_frame->run(CardAction::Help); }
 void TfrmMagazzino::cmdEsciClick() { m_frame->run(CardAction::Exit); }
 
 // Before the file: defaults, whole stock and threshold, then "Calcola" and "Calcola valore",
-// since a picture command takes no focus and no field exit has run. A stock or threshold that is
-// not a number ends the save with the access warning. A stock, threshold, price with VAT or value
+// since a picture command takes no focus and no field exit has run. A number field without a
+// digit ("," or a lone "-") takes the default of an empty one. A stock or threshold that is not
+// a number ends the save with the access warning. A stock, threshold, price with VAT or value
 // that its field cannot hold stops the save with the warning of the computation that made it,
 // the focus on that field, before any of them is written.
 bool TfrmMagazzino::prepareSave()
@@ -267,7 +268,7 @@ bool TfrmMagazzino::prepareSave()
         {txtValore, kZeroMoney}, {txtPrezzo, kZeroMoney}, {txtPrezzo_con_Iva, kZeroMoney},
     };
     for (const auto& [field, value] : defaults)
-        if (Trim(field->text()).isEmpty()) field->setText(value);
+        if (IsBlankNumber(field->text())) field->setText(value);
     const auto refuse = [](QLineEdit* field, const QString& warning) {
         Msg::warning(warning);
         field->setFocus();
@@ -277,11 +278,12 @@ bool TfrmMagazzino::prepareSave()
     // Whole numbers of pieces, as the value's computation reads the stock.
     for (const auto& [field, text] : {std::pair(txtGiacenza, &stock), std::pair(txtSottoscorta, &threshold)}) {
         switch (NormaliseWholeAtSave(*text, field->maxLength())) {
-        case WholeRead::Ok:
+        case WholeFit::Ok:
             break;
-        case WholeRead::NotANumber:
+        case WholeFit::NotANumber:
             throw ArchiveError("stock or threshold is not a number");
-        case WholeRead::TooLarge:
+        case WholeFit::TooLarge:
+        case WholeFit::TooLong:
             return refuse(field, kValoreInvalid);
         }
     }

@@ -7,9 +7,10 @@ namespace {
 const QString kZeroMoney = QStringLiteral("0,00");
 const QString kZero = QStringLiteral("0");
 
+// A blank text, or one without a digit, takes the value of an empty field.
 void DefaultIfBlank(QString& text, const QString& value)
 {
-    if (Trim(text).isEmpty()) text = value;
+    if (IsBlankNumber(text)) text = value;
 }
 
 bool Parse(const QString& text, double& value) { return ParseNumber(text, value) && std::isfinite(value); }
@@ -96,19 +97,25 @@ bool CalcolaValore(StockValueTexts& t)
     return false;
 }
 
-WholeRead NormaliseWholeAtSave(QString& text, int capacity)
+WholeFit NormaliseWholeAtSave(QString& text, int capacity)
 {
-    if (Trim(text).isEmpty()) return WholeRead::Ok;
+    if (IsBlankNumber(text)) return WholeFit::Ok;
     qint64 whole = 0;
-    const WholeRead read = ReadWhole(text, whole);
-    if (read != WholeRead::Ok) return read;
+    switch (ReadWhole(text, whole)) {
+    case WholeRead::Ok:
+        break;
+    case WholeRead::NotANumber:
+        return WholeFit::NotANumber;
+    case WholeRead::TooLarge:
+        return WholeFit::TooLarge;
+    }
     const QString written = QString::number(whole);
-    if (written.size() > capacity) return WholeRead::TooLarge;
+    if (written.size() > capacity) return WholeFit::TooLong;
     text = written;
-    return read;
+    return WholeFit::Ok;
 }
 
-WholeRead StockTotal(QString& giacenza, QString& quantita, QString& totale, StockChange change)
+WholeFit StockTotal(QString& giacenza, QString& quantita, QString& totale, StockChange change, int capacity)
 {
     QString stock = giacenza, quantity = quantita, sum = totale;
     DefaultIfBlank(stock, kZero);
@@ -117,21 +124,22 @@ WholeRead StockTotal(QString& giacenza, QString& quantita, QString& totale, Stoc
     qint64 s = 0, q = 0, t = 0;
     WholeRead read = ReadWhole(stock, s);
     if (read == WholeRead::Ok) read = ReadWhole(quantity, q);
-    if (read == WholeRead::TooLarge) return read;
+    if (read == WholeRead::TooLarge) return WholeFit::TooLarge;
     if (read == WholeRead::NotANumber) {
         giacenza = kZero;
         quantita = kZero;
         totale = kZero;
-        return read;
+        return WholeFit::NotANumber;
     }
     if (change != StockChange::None) {
         const bool overflow = change == StockChange::Add ? __builtin_add_overflow(s, q, &t)
                                                          : __builtin_sub_overflow(s, q, &t);
-        if (overflow) return WholeRead::TooLarge;
+        if (overflow) return WholeFit::TooLarge;
         sum = QString::number(t);
     }
+    if (Trim(sum).size() > capacity) return WholeFit::TooLong;
     giacenza = stock;
     quantita = quantity;
     totale = sum;
-    return WholeRead::Ok;
+    return WholeFit::Ok;
 }

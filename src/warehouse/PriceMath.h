@@ -3,7 +3,8 @@
 #include <QString>
 
 // The number work of the article card on the texts of its fields. Money text has a decimal
-// comma and at least two decimals; whole-number text has no separator; neither has an exponent. Each computation
+// comma and at least two decimals; whole-number text has no separator; neither has an exponent.
+// A text without a digit (IsBlankNumber) takes the default of an empty one. Each computation
 // returns false when its texts do not parse (or its result is not a finite number) and has
 // then already made the resets its button makes; the window shows the message and moves the
 // focus.
@@ -34,14 +35,22 @@ struct StockValueTexts {
 // keeps its text.
 bool CalcolaValore(StockValueTexts& t);
 
-// A whole-number field at save (stock, threshold): a non-blank text becomes its whole number,
-// rounded exactly in 64 bits (ReadWhole); a whole number longer than capacity characters is
-// TooLarge too. The text changes only when the result is Ok.
-WholeRead NormaliseWholeAtSave(QString& text, int capacity);
+// How a whole-number text reads for a card field that holds capacity characters.
+enum class WholeFit {
+    Ok,
+    NotANumber,  // not written as a number (WholeRead::NotANumber)
+    TooLarge,    // a number beyond 64 bits (WholeRead::TooLarge)
+    TooLong,     // a whole number that the field would cut
+};
 
-// The stock update dialog's total, in 64-bit whole numbers: blank texts become "0"; each text is
-// read as a whole number (ReadWhole); the total is stock + quantity when adding, stock - quantity
-// when subtracting. NotANumber: all three become "0". TooLarge (a text or the total beyond 64
-// bits): nothing changes.
+// A whole-number field at save (stock, threshold): the text becomes its whole number, rounded
+// exactly in 64 bits (ReadWhole); a blank one, or one without a digit (IsBlankNumber), stays for
+// the save's defaults. The text changes only when the result is Ok.
+WholeFit NormaliseWholeAtSave(QString& text, int capacity);
+
+// The stock update dialog's total, in 64-bit whole numbers: texts without a digit become "0";
+// each text is read as a whole number (ReadWhole); the total is stock + quantity when adding,
+// stock - quantity when subtracting. NotANumber: all three become "0". TooLarge (a text or the
+// total beyond 64 bits) or TooLong (a total longer than capacity characters): nothing changes.
 enum class StockChange { Add, Subtract, None };
-WholeRead StockTotal(QString& giacenza, QString& quantita, QString& totale, StockChange change);
+WholeFit StockTotal(QString& giacenza, QString& quantita, QString& totale, StockChange change, int capacity);

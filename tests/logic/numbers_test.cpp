@@ -203,6 +203,23 @@ TEST(Numbers, MoneyTextCompletion)
     }
 }
 
+// What a number field holds once its digits are gone counts as empty; anything else that does
+// not parse is a text that is not a number, and a number keeps being one.
+TEST(Numbers, BlankNumberIsATextWithoutADigit)
+{
+    const struct { const char* text; bool blank; } cases[] = {
+        {"", true},      {"   ", true}, {",", true},    {"-", true},     {"-,", true},   {"+", true},
+        {" , ", true},   {" -, ", true}, {"\t-\t", true},
+        {"0", false},    {"7,", false}, {",5", false},  {"-3", false},   {"-,5", false}, {"0,00", false},
+        {",,", false},   {"--", false}, {",-", false},  {"- ,", false},  {"x", false},   {"1.5", false},
+        {".", false},    {"-E", false}, {"E", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsBlankNumber(QString::fromLatin1(c.text)), c.blank);
+    }
+}
+
 TEST(Numbers, MoneyExitKeepsFourDecimals)
 {
     const struct { const char* text; const char* result; } cases[] = {
@@ -217,6 +234,8 @@ TEST(Numbers, MoneyExitKeepsFourDecimals)
         {"1.5", "0,00"},
         {"12,5", "12,50"},
         {"-0,00004", "0,00"},
+        {",", "0,00"},
+        {"-,", "0,00"},
         // Large values in plain text, rounded to 15 significant digits as before.
         {"1E15", "1000000000000000,00"},
         {"1,22E15", "1220000000000000,00"},
@@ -241,6 +260,7 @@ TEST(Numbers, WholeExitRoundsToWholeNumbers)
         {"0,4", "0"},
         {"-0,4", "0"},
         {",", "0"},
+        {"-", "0"},
         // Exact whole numbers, where 15 significant digits used to give "1,23456789012346E15".
         {"1234567890123456", "1234567890123456"},
         {"123456789012345678", "123456789012345678"},

@@ -23,6 +23,10 @@ TEST(PriceMath, CalcolaGivesThePriceWithVatToTwoDecimals)
         {"", "", "", "0,00", "0", "0,00"},
         {"  ", "22", "5", "0,00", "22", "0,00"},
         {"1,23456", "0", "0,00", "1,23456", "0", "1,23"},
+        // Texts without a digit take the defaults of empty ones, without a failure.
+        {",", "22", "0,00", "0,00", "22", "0,00"},
+        {"10", "-", ",", "10", "0", "10,00"},
+        {"-,", " , ", "-", "0,00", "0", "0,00"},
         // Past the 15-digit edge the result is plain text; the card refuses what its field
         // cannot hold.
         {"99999999999,99", "0", "0,00", "99999999999,99", "0", "99999999999,99"},
@@ -53,6 +57,8 @@ TEST(PriceMath, ScorporaGivesThePriceWithoutVatAndRewritesTheRate)
         {"24,39", "22", "19,99", "22"},
         {"50", "", "50,00", "0"},
         {"", "10", "0,00", "10"},
+        {",", "22", "0,00", "22"},
+        {"122", "-", "122,00", "0"},
         {"1220000000000000", "22", "1000000000000000,00", "22"},
         {"1E15", "0", "1000000000000000,00", "0"},
     };
@@ -113,6 +119,9 @@ TEST(PriceMath, CalcolaValoreMultipliesCostByStock)
         {"2,675", "1", "0,00", true, "2,675", "1", "2,67"},  // 2.675 has no exact double
         {"0,00", "-3", "0,00", true, "0,00", "-3", "0,00"},  // never "-0,00"
         {"", "", "", true, "0,00", "0", "0,00"},
+        {",", "3", "0,00", true, "0,00", "3", "0,00"},
+        {"2", "-", "-,", true, "2", "0", "0,00"},
+        {"-,", "4", "-", true, "0,00", "4", "0,00"},
         {"2", "-3", "0,00", true, "2", "-3", "-6,00"},
         {"20", "2E15", "0,00", true, "20", "2E15", "40000000000000000,00"},
         {"999999999999999", "999999999999999", "0,00", true, "999999999999999", "999999999999999",
@@ -137,22 +146,24 @@ TEST(PriceMath, StockAndThresholdAtSaveAreExactWholeNumbers)
     struct Case {
         const char* text;
         int capacity;
-        WholeRead read;
+        WholeFit read;
         const char* after;
     } cases[] = {
-        {"007", 15, WholeRead::Ok, "7"},
-        {"", 15, WholeRead::Ok, ""},
-        {"2,5", 15, WholeRead::Ok, "3"},
-        {"-2,5", 15, WholeRead::Ok, "-2"},
-        {"999999999999999", 15, WholeRead::Ok, "999999999999999"},
-        {"1E14", 15, WholeRead::Ok, "100000000000000"},
-        {"123456789012345678", 18, WholeRead::Ok, "123456789012345678"},
+        {"007", 15, WholeFit::Ok, "7"},
+        {"", 15, WholeFit::Ok, ""},
+        {"-", 15, WholeFit::Ok, "-"},  // left for the save's default, as a blank one
+        {" , ", 15, WholeFit::Ok, " , "},
+        {"2,5", 15, WholeFit::Ok, "3"},
+        {"-2,5", 15, WholeFit::Ok, "-2"},
+        {"999999999999999", 15, WholeFit::Ok, "999999999999999"},
+        {"1E14", 15, WholeFit::Ok, "100000000000000"},
+        {"123456789012345678", 18, WholeFit::Ok, "123456789012345678"},
         // Longer than the field, or beyond 64 bits: the text stays.
-        {"2E15", 15, WholeRead::TooLarge, "2E15"},
-        {"-1,5E14", 15, WholeRead::TooLarge, "-1,5E14"},
-        {"99999999999999999999", 20, WholeRead::TooLarge, "99999999999999999999"},
-        {"1.500", 15, WholeRead::NotANumber, "1.500"},
-        {"abc", 15, WholeRead::NotANumber, "abc"},
+        {"2E15", 15, WholeFit::TooLong, "2E15"},
+        {"-1,5E14", 15, WholeFit::TooLong, "-1,5E14"},
+        {"99999999999999999999", 20, WholeFit::TooLarge, "99999999999999999999"},
+        {"1.500", 15, WholeFit::NotANumber, "1.500"},
+        {"abc", 15, WholeFit::NotANumber, "abc"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -168,33 +179,41 @@ TEST(PriceMath, StockTotalAddsOrSubtracts)
         const char* giacenza;
         const char* quantita;
         StockChange change;
-        WholeRead read;
+        WholeFit read;
         const char* expGiacenza;
         const char* expQuantita;
         const char* expTotale;
+        int capacity = 20;
     } cases[] = {
-        {"10", "5", StockChange::Add, WholeRead::Ok, "10", "5", "15"},
-        {"3", "5", StockChange::Subtract, WholeRead::Ok, "3", "5", "-2"},
-        {"", "", StockChange::Add, WholeRead::Ok, "0", "0", "0"},
-        {"2,5", "1", StockChange::Add, WholeRead::Ok, "2,5", "1", "4"},  // whole pieces, as the exit makes them
-        {"7", "2", StockChange::None, WholeRead::Ok, "7", "2", "4"},  // no mode: the total stays
-        {"1,,2", "5", StockChange::Add, WholeRead::NotANumber, "0", "0", "0"},
+        {"10", "5", StockChange::Add, WholeFit::Ok, "10", "5", "15"},
+        {"3", "5", StockChange::Subtract, WholeFit::Ok, "3", "5", "-2"},
+        {"", "", StockChange::Add, WholeFit::Ok, "0", "0", "0"},
+        {"2,5", "1", StockChange::Add, WholeFit::Ok, "2,5", "1", "4"},  // whole pieces, as the exit makes them
+        {"7", "2", StockChange::None, WholeFit::Ok, "7", "2", "4"},  // no mode: the total stays
+        {"1,,2", "5", StockChange::Add, WholeFit::NotANumber, "0", "0", "0"},
+        // A stock left without its digits is an empty one.
+        {"-", "5", StockChange::Subtract, WholeFit::Ok, "0", "5", "-5"},
+        {" -, ", ",", StockChange::Add, WholeFit::Ok, "0", "0", "0"},
         // The 15-digit edge and beyond, exact.
-        {"999999999999999", "1", StockChange::Add, WholeRead::Ok, "999999999999999", "1", "1000000000000000"},
-        {"999999999999999", "999999999999999", StockChange::Add, WholeRead::Ok, "999999999999999",
+        {"999999999999999", "1", StockChange::Add, WholeFit::Ok, "999999999999999", "1", "1000000000000000"},
+        {"999999999999999", "999999999999999", StockChange::Add, WholeFit::Ok, "999999999999999",
          "999999999999999", "1999999999999998"},
-        {"123456789012345678", "1", StockChange::Add, WholeRead::Ok, "123456789012345678", "1",
+        {"123456789012345678", "1", StockChange::Add, WholeFit::Ok, "123456789012345678", "1",
          "123456789012345679"},
-        {"2E15", "1", StockChange::Subtract, WholeRead::Ok, "2E15", "1", "1999999999999999"},
+        {"2E15", "1", StockChange::Subtract, WholeFit::Ok, "2E15", "1", "1999999999999999"},
         // Beyond 64 bits, in a text or in the total: nothing changes, blanks included.
-        {"9223372036854775807", "1", StockChange::Add, WholeRead::TooLarge, "9223372036854775807", "1", "4"},
-        {"-9223372036854775807", "2", StockChange::Subtract, WholeRead::TooLarge, "-9223372036854775807", "2", "4"},
-        {"", "99999999999999999999", StockChange::Add, WholeRead::TooLarge, "", "99999999999999999999", "4"},
+        {"9223372036854775807", "1", StockChange::Add, WholeFit::TooLarge, "9223372036854775807", "1", "4"},
+        {"-9223372036854775807", "2", StockChange::Subtract, WholeFit::TooLarge, "-9223372036854775807", "2", "4"},
+        {"", "99999999999999999999", StockChange::Add, WholeFit::TooLarge, "", "99999999999999999999", "4"},
+        // A total longer than the field: nothing changes either.
+        {"999999999999999", "1", StockChange::Add, WholeFit::TooLong, "999999999999999", "1", "4", 15},
+        {"-99999999999999", "1", StockChange::Subtract, WholeFit::TooLong, "-99999999999999", "1", "4", 15},
+        {"99999999999999", "1", StockChange::Add, WholeFit::Ok, "99999999999999", "1", "100000000000000", 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.giacenza) + " / " + c.quantita);
         QString g = c.giacenza, q = c.quantita, tot = "4";
-        EXPECT_EQ(StockTotal(g, q, tot, c.change), c.read);
+        EXPECT_EQ(StockTotal(g, q, tot, c.change, c.capacity), c.read);
         EXPECT_EQ(g, c.expGiacenza);
         EXPECT_EQ(q, c.expQuantita);
         EXPECT_EQ(tot, c.expTotale);

@@ -178,6 +178,45 @@ TEST_F(MagazzinoDialogs, ANegativeStockStaysEditable)
     EXPECT_TRUE(messages.empty());
 }
 
+// A stock left without its digits, on the card or in the dialog, counts as an empty one: the
+// total starts from 0 and reaches the card, silently.
+TEST_F(MagazzinoDialogs, StockDialogCountsAStockWithoutDigitsAsEmpty)
+{
+    const struct {
+        const char* what;
+        const char* card;         // the card's stock before the dialog opens
+        const char* dialogStock;  // what the dialog's stock is edited to, or null
+        bool add;
+        const char* cardAfter;
+    } cases[] = {
+        {"card stock \"-\"", "-", nullptr, false, "-4"},
+        {"dialog stock \"-\"", "8", "-", true, "4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->txtGiacenza->setText(c.card);
+        withDialog<TfrmGiacenza>(c.add ? w->btnAggiungi : w->btnSottrai, [&](TfrmGiacenza* d) {
+            if (c.dialogStock) {
+                d->txtGiacenza->setText("-3");  // as a subtraction leaves it
+                d->txtGiacenza->setFocus();
+                d->txtGiacenza->end(false);
+                QTest::keyClick(d->txtGiacenza, Qt::Key_Backspace);
+                ASSERT_EQ(d->txtGiacenza->text(), c.dialogStock);
+            } else {
+                EXPECT_EQ(d->txtGiacenza->text(), "0");
+            }
+            d->txtAggiunta->setText("4");
+            QTest::mouseClick(d->btnTotale, Qt::LeftButton);
+            EXPECT_EQ(d->txtGiacenza->text(), "0");
+            EXPECT_EQ(d->txtTotale->text(), c.cardAfter);
+            QTest::mouseClick(d->btnAggiorna, Qt::LeftButton);
+            EXPECT_FALSE(d->isVisible());
+        });
+        EXPECT_EQ(w->txtGiacenza->text(), c.cardAfter);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(MagazzinoDialogs, TyreDialogKeepsItsClassesAndWritesBackOnApplyOnly)
 {
     w->txtMarca->setText("Pirelli");

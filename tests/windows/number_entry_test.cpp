@@ -11,6 +11,7 @@
 #include "common/ui/PictureCommand.h"
 #include "customers/Clienti.h"
 #include "deadlines/Scadenzario.h"
+#include "fleet/Flotta.h"
 #include "shell/Password.h"
 #include "shell/Start.h"
 #include "suppliers/Fornitori.h"
@@ -27,14 +28,14 @@
 #include <vector>
 
 namespace {
-enum class Act { Type, Keypad, Home, End, Backspace, Paste, Drop, Commit, Undo, Redo };
+enum class Act { Type, Keypad, Home, End, Left, Backspace, Paste, Drop, Commit, Undo, Redo };
 
 struct Step {
     Act act;
     const char* text = "";
 };
 
-enum class Card { Article, Customer, Supplier, Deadline };
+enum class Card { Article, Customer, Supplier, Deadline, Fleet };
 
 struct NumberCase {
     Card card;
@@ -61,6 +62,7 @@ protected:
         case Card::Customer: return frmClienti;
         case Card::Supplier: return frmFornitori;
         case Card::Deadline: return frmScadenzario;
+        case Card::Fleet: return frmFlotta;
         }
         return nullptr;
     }
@@ -89,6 +91,11 @@ protected:
                                       {"txtManutenzione", "Tagliando"}})
                 set(name, text);
             break;
+        case Card::Fleet:
+            for (auto [name, text] : {std::pair{"txtVeicolo", "Auto"}, {"txtMarca", "Fiat"}, {"txtModello", "Panda"},
+                                      {"txtTarga", "AB123CD"}})
+                set(name, text);
+            break;
         }
     }
 
@@ -97,6 +104,7 @@ protected:
         CardArchive a = c == Card::Article    ? ArticleArchive().archive()
                         : c == Card::Customer ? CustomerArchive().archive()
                         : c == Card::Supplier ? SupplierArchive().archive()
+                        : c == Card::Fleet    ? VehicleArchive().archive()
                                               : CardArchive::atPath(DeadlineArchivePath(QStringLiteral("2024")), ScadenzaLayout());
         return a.read(a.count());
     }
@@ -122,6 +130,7 @@ void Do(const Step& s, QLineEdit* edit)
     case Act::Keypad: KeypadDecimal(text); break;
     case Act::Home: Key(Qt::Key_Home); break;
     case Act::End: Key(Qt::Key_End); break;
+    case Act::Left: Key(Qt::Key_Left); break;
     case Act::Backspace: Key(Qt::Key_Backspace); break;
     case Act::Paste:
         QGuiApplication::clipboard()->setText(text);
@@ -208,6 +217,81 @@ TEST_F(NumberEntry, EveryEditLeavesANumberAndTheCardStoresIt)
         EXPECT_EQ(messages[0].kind, Msg::Kind::Information) << messages[0].text.toStdString();
         const CardRecord r = lastSaved(c.card);
         EXPECT_EQ(r.value(QLatin1String(recordField(c.field))).trimmed(), QString::fromUtf8(c.stored));
+        w->hide();
+    }
+}
+
+// A number field left with no digit in it (a lone comma, or the sign of a negative number whose
+// digits were deleted) is saved with the focus still in it as an empty one would be: its
+// default where the save fills one, and no warning from the computations that read it; empty
+// where nothing fills one. Numbers typed the usual way keep what they store.
+TEST_F(NumberEntry, ANumberFieldWithoutDigitsIsSavedAsAnEmptyOne)
+{
+    const Card article = Card::Article, customer = Card::Customer, supplier = Card::Supplier, deadline = Card::Deadline,
+               fleet = Card::Fleet;
+    const Step end{Act::End}, left{Act::Left}, back{Act::Backspace}, comma{Act::Type, ","};
+    struct Case {
+        Card card;
+        const char* field;
+        const char* start;
+        std::vector<Step> steps;
+        const char* expected;
+        std::vector<std::pair<const char*, const char*>> stored;
+    };
+    const Case cases[] = {
+        {deadline, "txtCosto", "0,00", {comma}, ",", {{"Costo", "0,00"}}},
+        {deadline, "txtCosto", "-5,00", {end, back, back, back, back}, "-", {{"Costo", "0,00"}}},
+        {deadline, "txtCosto", "-5,00", {end, back, back, left, back}, "-,", {{"Costo", "0,00"}}},
+        {deadline, "txtCosto", "0,00", {back}, "", {{"Costo", "0,00"}}},
+        {deadline, "txtCosto", "0,00", {Step{Act::Type, "12,"}}, "12,", {{"Costo", "12,"}}},
+        // On an article of cost 2, stock -3 and value -6,00 (as a subtraction and "Calcola
+        // valore" leave them), price 10 and VAT rate 22.
+        {article, "txtGiacenza", "-3", {end, back}, "-", {{"QtaGiacenza", "0"}, {"ValoreGiacenza", "0,00"}}},
+        {article, "txtValore", "-6,00", {end, back, back, back, back}, "-", {{"ValoreGiacenza", "-6,00"}}},
+        {article, "txtValore", "-6,00", {end, back, back, left, back}, "-,", {{"ValoreGiacenza", "-6,00"}}},
+        {article, "txtCosto", "2", {comma}, ",", {{"Costo", "0,00"}, {"QtaGiacenza", "-3"}, {"ValoreGiacenza", "0,00"}}},
+        {article, "txtPrezzo", "10", {comma}, ",", {{"Prezzo", "0,00"}, {"PercIva", "22"}, {"Prezzo_con_Iva", "0,00"}}},
+        {article, "txtPrezzo_con_Iva", "0,00", {comma}, ",", {{"Prezzo", "10"}, {"Prezzo_con_Iva", "12,20"}}},
+        {article, "txtSottoscorta", "0", {back}, "", {{"QtaSottoscorta", "0"}}},
+        {article, "txtPercIva", "22", {back}, "", {{"PercIva", "0"}, {"Prezzo_con_Iva", "10,00"}}},
+        // Digit fields fill no default: a sign or a comma read from the archive is stored empty.
+        {customer, "txtCarta", "-", {}, "-", {{"NumeroCarta", ""}}},
+        {supplier, "txtPartitaIva", ",", {}, ",", {{"NumeroPartitaIva", ""}}},
+        {fleet, "txtLitro", "-", {}, "-", {{"Litro", ""}}},
+    };
+    for (const Case& c : cases) {
+        QWidget* w = window(c.card);
+        SCOPED_TRACE((w->objectName() + QLatin1Char('.') + QLatin1String(c.field) + QStringLiteral(" to ") +
+                      QString::fromUtf8(c.expected))
+                         .toStdString());
+        newCard(c.card);
+        if (c.card == article) {
+            for (auto [edit, text] : {std::pair{frmMagazzino->txtCosto, "2"}, {frmMagazzino->txtGiacenza, "-3"},
+                                      {frmMagazzino->txtValore, "-6,00"}, {frmMagazzino->txtPrezzo, "10"},
+                                      {frmMagazzino->txtPercIva, "22"}})
+                edit->setText(QString::fromLatin1(text));
+        }
+        auto* edit = w->findChild<QLineEdit*>(QLatin1String(c.field));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromUtf8(c.start));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        for (const Step& s : c.steps) Do(s, edit);
+        ASSERT_EQ(edit->text(), QString::fromUtf8(c.expected));
+
+        // Saved at once, without a warning before the message.
+        messages.clear();
+        QTest::mouseClick(w->findChild<PictureCommand*>(QStringLiteral("cmdSalva")), Qt::LeftButton);
+        for (const auto& m : messages) EXPECT_STREQ(KindName(m.kind), "information") << m.text.toStdString();
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.size(), 1u);
+        if (messages.back().kind != Msg::Kind::Information) {
+            w->hide();
+            continue;  // not saved
+        }
+        const CardRecord r = lastSaved(c.card);
+        for (const auto& [field, value] : c.stored)
+            EXPECT_EQ(r.value(QLatin1String(field)), QString::fromUtf8(value)) << field;
         w->hide();
     }
 }

@@ -1,4 +1,5 @@
 #include "common/ui/CardWindow.h"
+#include "common/numbers.h"
 #include "common/text.h"
 #include "common/ui/ComboText.h"
 #include "common/ui/EntryGuard.h"
@@ -110,7 +111,13 @@ void CardWindow::loadCard(const CardRecord& r, int number)
 CardRecord CardWindow::fillRecord() const
 {
     CardRecord r(layout());
-    for (std::size_t k = 0; k < m_setup.bindings.size(); ++k) r.setValue(m_fieldIndex[k], read(m_setup.bindings[k]));
+    for (std::size_t k = 0; k < m_setup.bindings.size(); ++k) {
+        const CardBinding& b = m_setup.bindings[k];
+        QString value = read(b);
+        // A number field left without a digit (a lone sign or comma) holds no number.
+        if (!b.property && IsNumberField(b.control) && IsBlankNumber(value)) value.clear();
+        r.setValue(m_fieldIndex[k], value);
+    }
     return r;
 }
 

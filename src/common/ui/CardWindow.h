@@ -60,7 +60,8 @@ public:
 
     // Record -> controls (trimmed), then the card position := number.
     void loadCard(const CardRecord& r, int number);
-    // Controls -> a fresh record (trimmed, cut to each capacity; flags "Sì"/"No").
+    // Controls -> a fresh record (trimmed, cut to each capacity; flags "Sì"/"No"; a number field
+    // without a digit empty).
     CardRecord fillRecord() const;
 
     // Empties every control and the position, then focuses the first field. A window whose

@@ -53,6 +53,7 @@ public:
         return FitsCp1252(text) && HoldsNumberRule(text, m_rules, StartsWithMinus(m_before)) ? Acceptable : Invalid;
     }
     void setNumberRule(unsigned rules) { m_rules = rules & (FieldRule::Digits | FieldRule::Money); }
+    bool numbersOnly() const { return m_rules != FieldRule::None; }
 
 private:
     unsigned m_rules = FieldRule::None;
@@ -296,6 +297,13 @@ void GuardFieldEntry(QWidget* field, unsigned rules)
     // text that the focusing click selected.
     if ((rules & (FieldRule::Digits | FieldRule::Money)) && field == edit) SelectTextOnFocus(edit);
     AddFieldStep(field, FieldStep::EntryRule, new EntryGuard(field, edit, rules), StepSees::ComboEditToo);
+}
+
+bool IsNumberField(QWidget* field)
+{
+    const QLineEdit* e = LineEditOf(field);
+    const auto* v = e ? dynamic_cast<const FieldTextValidator*>(e->validator()) : nullptr;
+    return v && v->numbersOnly();
 }
 
 void RefuseUnstorableText(QWidget* field)

@@ -20,3 +20,5 @@ void RefuseUnstorableText(QWidget* field);
 // - A digit or money line edit selects its text as SelectTextOnFocus says.
 // Installed on every row of InstallFieldConventions.
 void GuardFieldEntry(QWidget* field, unsigned rules);
+// Whether field holds a number by its rule (Digits or Money).
+bool IsNumberField(QWidget* field);
