@@ -1,5 +1,6 @@
 #include "common/ui/FieldText.h"
 #include "common/ui/FieldConventions.h"
+#include "common/ui/PlainTip.h"
 #include <QComboBox>
 #include <QEvent>
 #include <QHelpEvent>
@@ -77,7 +78,7 @@ public:
         if (e->type() != QEvent::ToolTip) return false;
         const QString text = m_edit->text();
         if (text.isEmpty() || WholeTextWidth(m_field, text) <= m_field->width()) return false;
-        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text, m_edit);
+        ShowPlainTip(static_cast<QHelpEvent*>(e)->globalPos(), text, m_edit);
         return true;
     }
 

@@ -1,5 +1,6 @@
 #include "common/ui/PathField.h"
 #include "common/ui/FieldConventions.h"
+#include "common/ui/PlainTip.h"
 #include <QLineEdit>
 
 namespace {
@@ -16,5 +17,7 @@ void ShowPathEnd(QLineEdit* field)
     // A context menu or another window taking the focus is no exit.
     OnRealExit(field, [field] { ShowEnd(field); });
     field->setToolTip(field->text());
+    // A path may hold any character a file name can: its tooltip shows it as it is.
+    ShowToolTipAsPlainText(field);
     ShowEnd(field);
 }
