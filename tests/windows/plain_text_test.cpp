@@ -1,16 +1,20 @@
 #include "ShownTip.h"
 #include "TestSupport.h"
+#include "common/ui/Msg.h"
 #include "common/ui/PathField.h"
 #include "common/ui/PlainTip.h"
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 
-// A user's value shows as typed wherever a tooltip shows it.
+// A user's value shows as typed wherever a tooltip or a message box shows it.
 namespace {
 class PlainText : public ProgramFixture {};
 
@@ -75,4 +79,28 @@ TEST_F(PlainText, APathShowsInItsTooltipAsItIs)
     field.clear();
     EXPECT_FALSE(TipOver(&field, QPoint(5, 5)).shown);
     QToolTip::hideText();
+}
+
+TEST_F(PlainText, AMessageShowsAUsersValueAsTyped)
+{
+    Msg::setHandler(nullptr);  // the real box
+    const QString text = QStringLiteral("Attenzione: la data <b>31</b>/<i>02</i>/2024 non esiste.\r\n\r\nRiprovare.");
+    QString shown;
+    bool rich = true;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        seen = true;
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_TRUE(label);
+        shown = label->text();
+        const Qt::TextFormat format = label->textFormat();
+        rich = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(shown));
+        box->accept();
+    });
+    Msg::plain(text);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(shown, text);
+    EXPECT_FALSE(rich);
 }
