@@ -1,4 +1,5 @@
 #include "OpenCard.h"
+#include "ShownTip.h"
 #include "common/ui/Modal.h"
 #include "TestSupport.h"
 #include "customers/Clienti.h"
@@ -12,8 +13,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEnterEvent>
-#include <QHelpEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -278,20 +279,8 @@ TEST_F(CardFields, TyreDialogShowsItsValuesWholeFromTheirStart)
     EXPECT_TRUE(seen);
 }
 
-namespace {
-// The tooltip the field shows with the pointer resting over it, or an empty text when none shows.
-QString TipOver(QWidget* field)
-{
-    QToolTip::hideText();
-    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) return QStringLiteral("(a tooltip stays)");
-    QLineEdit* e = LineEditOf(field);
-    const QPoint at = e->rect().center();
-    QHelpEvent help(QEvent::ToolTip, at, e->mapToGlobal(at));
-    QApplication::sendEvent(e, &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
-}  // namespace
-
+// A field too narrow for its value shows it in its tooltip as typed: markup and all, wrapped to
+// the screen.
 TEST_F(CardFields, AFieldTooNarrowForItsTextShowsItWholeInItsTooltip)
 {
     const std::shared_ptr<TfrmClienti> w = OpenCard<TfrmClienti, &frmClienti>();
@@ -301,6 +290,13 @@ TEST_F(CardFields, AFieldTooNarrowForItsTextShowsItWholeInItsTooltip)
     auto* notes = w->findChild<QLineEdit*>(QStringLiteral("txtNote"));
     auto* town = w->findChild<QLineEdit*>(QStringLiteral("txtComuneNasc"));
     ASSERT_TRUE(name && notes && town);
+    // A picture beside the archives, that a note naming it must not show.
+    const QString photo = filePath(QStringLiteral("foto.png"));
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(photo));
+    const QString call = QStringLiteral("Chiede un preventivo per la sostituzione della frizione e del volano bimassa; "
+                                        "richiamare dopo le 18 sul cellulare, il numero di casa non risponde mai. ");
     struct Case {
         QLineEdit* field;
         QString value;
@@ -311,17 +307,22 @@ TEST_F(CardFields, AFieldTooNarrowForItsTextShowsItWholeInItsTooltip)
         {name, QString::fromUtf8(kLongCompany), false},
         // A company written in capitals is wider than the card has room for.
         {name, QString::fromUtf8(kLongCompany).toUpper(), true},
-        {notes, QStringLiteral("Chiede un preventivo per la sostituzione della frizione e del volano bimassa; "
-                               "richiamare dopo le 18 sul cellulare, il numero di casa non risponde mai. ")
-                    .repeated(2)
-                    .left(250),
-         true},
+        {notes, call.repeated(2).left(250), true},
+        {notes, (QStringLiteral("<b>Consegnare</b> al banco  &amp;  non in officina: ") + call).left(250), true},
+        {notes, QStringLiteral("<img src=\"%1\"> <a href=\"x\">foto</a> ").arg(photo) + call, true},
+        // One word without blanks nor any other place to break it, wider than the screen.
+        {notes, QStringLiteral("CODICEFORNITORE0986494633BOSCH").repeated(9).left(250), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value.toStdString());
+        ASSERT_LE(c.value.size(), c.field->maxLength());
         c.field->setText(c.value);
         c.field->setCursorPosition(0);
-        EXPECT_EQ(TipOver(c.field), c.tip ? c.value : QString());
+        const ShownTip tip = TipOver(c.field, c.field->rect().center());
+        EXPECT_EQ(tip.shown, c.tip);
+        if (c.tip) {
+            EXPECT_TRUE(ShowsAsTyped(tip, c.value));
+        }
     }
     QToolTip::hideText();
 }

@@ -1,3 +1,4 @@
+#include "ShownTip.h"
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/record.h"
@@ -8,7 +9,6 @@
 #include "suppliers/ExpFornitori.h"
 #include "warehouse/ExpMagazzino.h"
 #include <QApplication>
-#include <QHelpEvent>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
@@ -46,17 +46,6 @@ bool ShowsWhole(QTableView* view, const QModelIndex& index)
     return now == roomy;
 }
 
-// The tooltip shown with the pointer resting on a cell, or an empty text when none shows.
-QString TipOver(QTableView* view, const QModelIndex& index)
-{
-    QToolTip::hideText();
-    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) return QStringLiteral("(a tooltip stays)");
-    const QPoint at = view->visualRect(index).center();
-    QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(view->viewport(), &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
-
 class ExportFixedColumn : public ProgramFixture {
 protected:
     // The export window of the case, shown on what its archive holds.
@@ -80,7 +69,8 @@ TEST_F(ExportFixedColumn, ShowsItsValuesWholeUpToTwoFifthsOfTheGrid)
          {{"F-01", true}, {"000123-FRN-DSC-ANT-0986479S22X", true}, {"0000205-55R16-91V-PIRELLI-P7A1", true},
           {"0000205-55R16-91V-PIRELLI-P7A2", true}}},
         {"fornitori", [] { return new TfrmExpFornitori; }, "Fornitori.pro", &FornitoreLayout, "Ditta",
-         {{"Autoricambi Bianchi Giulia Srl", true}, {longCompany, false}, {"Rossi", true}}},
+         {{"Autoricambi Bianchi Giulia Srl", true}, {longCompany, false}, {"Rossi", true},
+          {"<b>Autoricambi</b> &amp; <i>Accessori</i> Bianchi", false}}},
         {"clienti", [] { return new TfrmExpClienti; }, "Clienti.pro", &ClienteLayout, "Cliente",
          {{"Bianchi Giulia Niccol\u00F2 Ernesta", true}, {longCompany, false}}},
         {"flotta", [] { return new TfrmExpFlotta; }, "Flotta_Automezzi.pro", &AutomezzoLayout, "Targa",
@@ -123,8 +113,12 @@ TEST_F(ExportFixedColumn, ShowsItsValuesWholeUpToTwoFifthsOfTheGrid)
             ASSERT_EQ(index.data().toString(), text);
             EXPECT_EQ(ShowsWhole(fixed, index), v.whole) << "column " << width << " px, text "
                                                          << grid->fontMetrics().horizontalAdvance(text) << " px";
-            // Only an elided value has a tooltip, and it holds the whole value.
-            EXPECT_EQ(TipOver(fixed, index), v.whole ? QString() : text);
+            // Only an elided value has a tooltip, and it shows the whole value as typed.
+            const ShownTip tip = TipOver(fixed->viewport(), fixed->visualRect(index).center());
+            EXPECT_EQ(tip.shown, !v.whole);
+            if (!v.whole) {
+                EXPECT_TRUE(ShowsAsTyped(tip, text));
+            }
             if (v.whole) widestWhole = std::max(widestWhole, grid->fontMetrics().horizontalAdvance(text));
             anyElided = anyElided || !v.whole;
         }

@@ -1,3 +1,4 @@
+#include "ShownTip.h"
 #include "TestSupport.h"
 #include "common/archive.h"
 #include "common/record.h"
@@ -11,7 +12,6 @@
 #include "warehouse/Riepilogo.h"
 #include <QAction>
 #include <QApplication>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QGuiApplication>
@@ -22,7 +22,6 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
-#include <QTextDocument>
 #include <QToolBar>
 #include <QToolTip>
 
@@ -218,11 +217,7 @@ TEST_F(OnScreen, InventoryStaysOnTheScreenWithTheLongestTypology)
         EXPECT_TRUE(typology.startsWith(title.chopped(1))) << title.toStdString();
         EXPECT_GE(title.size(), 40);
         EXPECT_LE(w->titTipologia->fontMetrics().horizontalAdvance(title), w->titTipologia->contentsRect().width());
-        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), w->titTipologia->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(w->titTipologia, &help);
-        QTextDocument tip;
-        tip.setHtml(QToolTip::text());
-        EXPECT_EQ(tip.toPlainText(), typology);
+        EXPECT_TRUE(ShowsAsTyped(TipOver(w->titTipologia, QPoint(5, 5)), typology));
         QToolTip::hideText();
         // A row wider than the list scrolls sideways inside it, as far as the end of its value.
         LineList* list = w->lstRecords;

@@ -1,8 +1,8 @@
 #include "common/ui/ElidedLabel.h"
+#include "common/ui/PlainTip.h"
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QTextDocument>
 #include <QToolTip>
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
@@ -38,9 +38,8 @@ bool ElidedLabel::event(QEvent* e)
 {
     if (e->type() == QEvent::ToolTip && toolTip().isEmpty()) {
         const QString shown = shownText();
-        // As plain text: markup in the text is shown, never applied.
         if (shown != text())
-            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), Qt::convertFromPlainText(text()), this);
+            ShowPlainTip(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
         else
             QToolTip::hideText();
         return true;

@@ -1,10 +1,10 @@
 #include "common/ui/FrozenTableView.h"
+#include "common/ui/PlainTip.h"
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <QToolTip>
 
 namespace {
 // The cells of the fixed columns: one too narrow for its text shows the whole text in its tooltip.
@@ -19,7 +19,7 @@ public:
         QStyleOptionViewItem free(option);
         free.rect = QRect();
         if (e->type() == QEvent::ToolTip && index.isValid() && sizeHint(free, index).width() > option.rect.width()) {
-            QToolTip::showText(e->globalPos(), index.data(Qt::DisplayRole).toString(), view->viewport(), option.rect);
+            ShowPlainTip(e->globalPos(), index.data(Qt::DisplayRole).toString(), view->viewport(), option.rect);
             return true;
         }
         return QStyledItemDelegate::helpEvent(e, view, option, index);

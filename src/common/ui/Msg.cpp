@@ -20,6 +20,8 @@ bool show(Kind kind, const QString& text)
     const FocusReturn back;  // declared before the box, so it acts once the box is gone
     QMessageBox box(WorkingWindow());
     box.setWindowTitle(QStringLiteral("Tarvelio 2.0"));
+    // Texts may hold a user's value (a card's date, a number): never taken as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (kind) {
     case Kind::Warning: box.setIcon(QMessageBox::Warning); break;

@@ -1,5 +1,8 @@
 #include "common/ui/PathField.h"
+#include "common/ui/FieldSteps.h"
+#include "common/ui/PlainTip.h"
 #include "common/ui/RealExit.h"
+#include <QHelpEvent>
 #include <QLineEdit>
 
 namespace {
@@ -16,5 +19,11 @@ void ShowPathEnd(QLineEdit* field)
     // A context menu or another window taking the focus is no exit.
     OnRealExit(field, [field] { ShowEnd(field); });
     field->setToolTip(field->text());
+    // A path may hold any character a file name can: its tooltip shows it as it is.
+    AddFieldStep(field, FieldStep::Tip, [field](QObject*, QEvent* e) {
+        if (e->type() != QEvent::ToolTip || field->toolTip().isEmpty()) return false;
+        ShowPlainTip(static_cast<QHelpEvent*>(e)->globalPos(), field->toolTip(), field);
+        return true;
+    });
     ShowEnd(field);
 }

@@ -1,13 +1,13 @@
 #include "common/ui/WholeTextTip.h"
 #include "common/ui/FieldSteps.h"
 #include "common/ui/FieldText.h"
+#include "common/ui/PlainTip.h"
 #include <QComboBox>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QToolTip>
 
 void ShowWholeTextInTip(QWidget* control)
 {
@@ -20,7 +20,7 @@ void ShowWholeTextInTip(QWidget* control)
             if (e->type() != QEvent::ToolTip) return false;
             const QString text = edit->text();
             if (text.isEmpty() || WholeTextWidth(control, text) <= control->width()) return false;
-            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text, edit);
+            ShowPlainTip(static_cast<QHelpEvent*>(e)->globalPos(), text, edit);
             return true;
         },
         StepSees::ComboEditToo);
