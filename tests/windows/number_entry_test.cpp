@@ -99,13 +99,18 @@ protected:
         }
     }
 
+    static CardArchive archiveOf(Card c)
+    {
+        return c == Card::Article    ? ArticleArchive().archive()
+               : c == Card::Customer ? CustomerArchive().archive()
+               : c == Card::Supplier ? SupplierArchive().archive()
+               : c == Card::Fleet    ? VehicleArchive().archive()
+                                     : CardArchive::atPath(DeadlineArchivePath(QStringLiteral("2024")), ScadenzaLayout());
+    }
+
     CardRecord lastSaved(Card c) const
     {
-        CardArchive a = c == Card::Article    ? ArticleArchive().archive()
-                        : c == Card::Customer ? CustomerArchive().archive()
-                        : c == Card::Supplier ? SupplierArchive().archive()
-                        : c == Card::Fleet    ? VehicleArchive().archive()
-                                              : CardArchive::atPath(DeadlineArchivePath(QStringLiteral("2024")), ScadenzaLayout());
+        CardArchive a = archiveOf(c);
         return a.read(a.count());
     }
 
@@ -380,11 +385,7 @@ TEST_F(NumberEntry, ACardLoadedWithTheSameNumberComesSelectedToo)
     for (const Case& c : cases) {
         QWidget* w = window(c.card);
         SCOPED_TRACE((w->objectName() + QLatin1Char('.') + QLatin1String(c.field)).toStdString());
-        CardArchive archive = c.card == Card::Article
-                                        ? ArticleArchive().archive()
-                                        : c.card == Card::Customer
-                                              ? CustomerArchive().archive()
-                                              : CardArchive::atPath(DeadlineArchivePath(QStringLiteral("2024")), ScadenzaLayout());
+        CardArchive archive = archiveOf(c.card);
         QFile::remove(archive.path());
         for (const char* value : {c.first, c.second}) {
             CardRecord r(archive.layout());
