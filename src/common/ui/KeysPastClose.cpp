@@ -2,35 +2,136 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
-#include <QSet>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <deque>
-#include <memory>
-#include <vector>
+#include <map>
 #include <xcb/xcb.h>
 
 namespace {
-// How long held keys wait for the window they come back to to be active.
-constexpr int kLongestWaitMs = 400;
 // How many closed windows are remembered, for the keys still on their way to them.
 constexpr std::size_t kClosedRemembered = 16;
+// How many keys handed on from a destroyed window are remembered until the toolkit delivers them.
+constexpr std::size_t kRedirectedRemembered = 64;
 
 bool HasPlatformWindow(const QWidget* w) { return w->windowHandle() && w->windowHandle()->handle(); }
 
 // The window a window was opened over.
 QWidget* OpenerOf(const QWidget* window) { return window->parentWidget() ? window->parentWidget()->window() : nullptr; }
 
+// A key on the keyboard: by its scan code, or by its key where it has none.
+quint64 KeyId(const QKeyEvent& k)
+{
+    return k.nativeScanCode() ? quint64(k.nativeScanCode()) : (quint64(1) << 32) | quint32(k.key());
+}
+}  // namespace
+
+HeldKeys::HeldKeys(QObject* parent) : QObject(parent)
+{
+    m_wait.setSingleShot(true);
+    m_wait.setInterval(kLongestWaitMs);
+    connect(&m_wait, &QTimer::timeout, this, &HeldKeys::deliver);
+    qApp->installEventFilter(this);
+}
+
+HeldKeys::~HeldKeys() = default;
+
+bool HeldKeys::eventFilter(QObject* o, QEvent* e)
+{
+    if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow()) return false;
+    if (e->type() == QEvent::Show && static_cast<QWidget*>(o)->isModal()) ++m_modalsShown;
+    // Once this activation is through, the program is done with the closed window and the focus
+    // is where it wants it.
+    if (e->type() == QEvent::WindowActivate && !m_held.empty()) deliverSoon();
+    return false;
+}
+
+bool HeldKeys::offer(const QKeyEvent& key, bool closed, QWidget* openedOver)
+{
+    if (m_held.empty() && !closed) return false;
+    const quint64 id = KeyId(key);
+    if (key.type() == QEvent::KeyPress) {
+        m_down.insert(id);
+    } else if (!m_down.remove(id)) {
+        // The release of the key that closed the window belongs to it.
+        return closed;
+    }
+    if (m_held.empty()) {
+        // The windows the keys may come back to, nearest first: the first one still shown when
+        // they are typed again takes them.
+        m_destinations.clear();
+        for (QWidget* w = openedOver; w; w = OpenerOf(w)) m_destinations.emplace_back(w);
+        m_wait.start();
+        // Their window may be active already, its activation past.
+        deliverSoon();
+    }
+    // Typed again as the program's own events, which pass through the shortcuts as keys do.
+    auto copy = std::make_unique<QKeyEvent>(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
+                                            key.nativeVirtualKey(), key.nativeModifiers(), key.text(),
+                                            key.isAutoRepeat(), key.count());
+    copy->setTimestamp(key.timestamp());
+    m_held.push_back(std::move(copy));
+    return true;
+}
+
+QWidget* HeldKeys::destination() const
+{
+    for (const QPointer<QWidget>& w : m_destinations)
+        if (w && w->isVisible()) return w;
+    return nullptr;
+}
+
+void HeldKeys::deliverSoon()
+{
+    QTimer::singleShot(0, this, [this] {
+        // Into an inactive window a Tab or a Return would move the focus unseen by the controls
+        // it leaves and reaches: the keys wait for its activation, unless none can take them.
+        QWidget* back = destination();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!back || back->isActiveWindow() || (modal && modal != back)) deliver();
+    });
+}
+
+void HeldKeys::deliver()
+{
+    m_wait.stop();
+    QPointer<QWidget> window = destination();
+    std::vector<std::unique_ptr<QKeyEvent>> keys;
+    keys.swap(m_held);
+    m_destinations.clear();
+    m_down.clear();
+    if (!window) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != window) return;
+    // A key can open a modal window and run its loop before the next one is typed: a window
+    // shown since then, or its window gone, leaves the rest of the keys dropped.
+    const int modals = m_modalsShown;
+    bool dropping = false;
+    std::map<quint64, QPointer<QWidget>> pressedInto;  // where each key pressed went
+    for (const auto& k : keys) {
+        const quint64 id = KeyId(*k);
+        if (k->type() == QEvent::KeyRelease) {
+            const auto press = pressedInto.find(id);
+            if (press == pressedInto.end()) continue;
+            const QPointer<QWidget> to = press->second;
+            pressedInto.erase(press);
+            if (to) QCoreApplication::sendEvent(to, k.get());
+            continue;
+        }
+        dropping = dropping || !window || !window->isVisible() || m_modalsShown != modals;
+        if (dropping) continue;
+        QWidget* to = window->focusWidget() ? window->focusWidget() : window.data();
+        pressedInto[id] = to;
+        QCoreApplication::sendEvent(to, k.get());
+    }
+}
+
+namespace {
 class KeyCarrier : public QObject, public QAbstractNativeEventFilter {
 public:
     KeyCarrier() : QObject(qApp)
     {
-        m_wait.setSingleShot(true);
-        m_wait.setInterval(kLongestWaitMs);
-        connect(&m_wait, &QTimer::timeout, this, &KeyCarrier::typeHeldKeys);
         qApp->installEventFilter(this);
         // Taken off again by the filter's own destructor, while the application still exists.
         qApp->installNativeEventFilter(this);
@@ -49,15 +150,16 @@ public:
         auto* w = static_cast<QWidget*>(o);
         switch (e->type()) {
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            return e->spontaneous() && hold(w, static_cast<QKeyEvent*>(e));
+        case QEvent::KeyRelease: {
+            if (!e->spontaneous()) return false;
+            auto* key = static_cast<QKeyEvent*>(e);
+            if (isClosed(w->window())) return m_keys.offer(*key, true, OpenerOf(w->window()));
+            QPointer<QWidget> over;
+            const bool closed = takeRedirected(*key, over);
+            return m_keys.offer(*key, closed, over);
+        }
         case QEvent::Close:
             if (w->isWindow() && w->isVisible() && w->isModal()) closing(w);
-            break;
-        case QEvent::WindowActivate:
-            // Once this activation is through, the program is done with the closed window and
-            // the focus is where it wants it.
-            if (!m_held.empty() && w->isWindow()) QTimer::singleShot(0, this, &KeyCarrier::typeHeldKeys);
             break;
         case QEvent::WindowDeactivate:
             // The user has gone elsewhere: a later close does not take the keyboard back.
@@ -77,10 +179,16 @@ public:
         const int kind = event->response_type & ~0x80;
         if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
         auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
-        if (std::find(m_closedIds.begin(), m_closedIds.end(), key->event) == m_closedIds.end() || isLive(key->event))
-            return false;
+        const auto closed = std::find_if(m_closedIds.begin(), m_closedIds.end(),
+                                         [&](const ClosedId& c) { return c.id == key->event; });
+        if (closed == m_closedIds.end() || isLive(key->event)) return false;
         QWidget* now = m_keyboardAt ? m_keyboardAt.data() : QApplication::activeWindow();
-        if (now && HasPlatformWindow(now)) key->event = xcb_window_t(now->winId());
+        if (!now || !HasPlatformWindow(now)) return false;
+        key->event = xcb_window_t(now->winId());
+        // Still a key for the closed window: held like those that reached it, whatever window
+        // the toolkit gives it to.
+        m_redirected.push_back({key->detail, key->time, closed->openers});
+        if (m_redirected.size() > kRedirectedRemembered) m_redirected.pop_front();
         return false;
     }
 
@@ -97,55 +205,21 @@ private:
         return !window->isVisible() && std::find(m_closed.begin(), m_closed.end(), window) != m_closed.end();
     }
 
-    // Holds a key that reached a closed window, and every key after it until they are typed
-    // again, so that they keep their order.
-    bool hold(QWidget* receiver, QKeyEvent* key)
+    // Whether key is one that was sent to a destroyed window (nativeEventFilter); over: the
+    // window that one was opened over, or the nearest of its openers still there.
+    bool takeRedirected(const QKeyEvent& key, QPointer<QWidget>& over)
     {
-        QWidget* window = receiver->window();
-        if (m_held.empty() && !isClosed(window)) return false;
-        const quint32 code = key->nativeScanCode();
-        if (key->type() == QEvent::KeyPress) {
-            m_down.insert(code);
-        } else if (!m_down.remove(code)) {
-            // The release of the key that closed the window belongs to it.
-            return isClosed(window);
-        }
-        if (m_held.empty()) {
-            // The windows the keys may come back to, nearest first: the first one still shown
-            // when they are typed again takes them.
-            m_destinations.clear();
-            for (QWidget* w = OpenerOf(window); w; w = OpenerOf(w)) m_destinations.emplace_back(w);
-            m_wait.start();
-        }
-        // Typed again as the program's own events, which pass through the shortcuts as keys do.
-        auto copy = std::make_unique<QKeyEvent>(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
-                                                key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
-                                                key->isAutoRepeat(), key->count());
-        copy->setTimestamp(key->timestamp());
-        m_held.push_back(std::move(copy));
-        return true;
-    }
-
-    // The held keys go to the control with the focus in the window they come back to. Another
-    // modal window come up meanwhile takes none of them: they were typed before it showed.
-    void typeHeldKeys()
-    {
-        m_wait.stop();
-        std::vector<std::unique_ptr<QKeyEvent>> keys;
-        keys.swap(m_held);
-        m_down.clear();
-        QWidget* window = nullptr;
-        for (const QPointer<QWidget>& w : m_destinations)
-            if (w && w->isVisible()) {
-                window = w;
+        const auto r = std::find_if(m_redirected.begin(), m_redirected.end(), [&](const Redirected& k) {
+            return k.code == key.nativeScanCode() && k.time == key.timestamp();
+        });
+        if (r == m_redirected.end()) return false;
+        for (const QPointer<QWidget>& w : r->openers)
+            if (w) {
+                over = w;
                 break;
             }
-        m_destinations.clear();
-        if (!window) return;
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != window) return;
-        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
-        for (const auto& k : keys) QCoreApplication::sendEvent(target, k.get());
+        m_redirected.erase(r);
+        return true;
     }
 
     // A modal window that holds the keyboard hands it to the window it was opened over before
@@ -156,7 +230,9 @@ private:
         m_closed.erase(std::remove(m_closed.begin(), m_closed.end(), nullptr), m_closed.end());
         m_closed.emplace_back(w);
         if (HasPlatformWindow(w)) {
-            m_closedIds.push_back(xcb_window_t(w->winId()));
+            ClosedId closed{xcb_window_t(w->winId()), {}};
+            for (QWidget* o = OpenerOf(w); o; o = OpenerOf(o)) closed.openers.emplace_back(o);
+            m_closedIds.push_back(std::move(closed));
             if (m_closedIds.size() > kClosedRemembered) m_closedIds.pop_front();
         }
         if (w != QApplication::activeWindow() && w != m_keyboardAt) return;
@@ -183,12 +259,20 @@ private:
         return true;
     }
 
-    std::vector<std::unique_ptr<QKeyEvent>> m_held;
-    std::vector<QPointer<QWidget>> m_destinations;  // where the held keys may go, nearest first
-    QSet<quint32> m_down;                            // held keys pressed, not yet released, by scan code
-    QTimer m_wait;
+    struct ClosedId {
+        xcb_window_t id;
+        std::vector<QPointer<QWidget>> openers;  // the windows it was opened over, nearest first
+    };
+    struct Redirected {
+        quint32 code;  // key code and time of the desktop's event
+        quint64 time;
+        std::vector<QPointer<QWidget>> openers;
+    };
+
+    HeldKeys m_keys;
     std::vector<QPointer<QWidget>> m_closed;  // modal windows seen closing
-    std::deque<xcb_window_t> m_closedIds;     // and their desktop windows
+    std::deque<ClosedId> m_closedIds;         // and their desktop windows
+    std::deque<Redirected> m_redirected;      // keys handed on from a destroyed window, not yet seen
     QPointer<QWidget> m_keyboardAt;           // the window last handed the keyboard
     QPointer<QWidget> m_handedTo;             // the same, until FocusReturn asks
 };

@@ -1,5 +1,12 @@
 #pragma once
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <memory>
+#include <vector>
 
+class QKeyEvent;
 class QWidget;
 
 // Keys typed at once after a message box or dialog closes reach the window it gives the keyboard
@@ -8,11 +15,55 @@ class QWidget;
 //   it was opened over, before it leaves the screen (left to the window manager, the keys typed
 //   in between go to no window of the program);
 // - keys the desktop had already sent to the closing window, even one already gone, are held
-//   and typed again, in their order, into the control with the focus once the window they come
-//   back to is active, after the program has put the focus where it wants it.
+//   and typed again, in their order, once the window they come back to is active, after the
+//   program has put the focus where it wants it (HeldKeys).
 // Application-wide; installing it again does nothing. FocusReturn installs it.
 void CarryKeysPastClosingWindows();
 // Whether the last modal window that closed handed the keyboard straight to window, which then
 // needs no activation from the window manager (a late one could take the keyboard back from the
 // window it went to next). Asked once: the answer is used up.
 bool TakeHandedKeyboard(QWidget* window);
+
+// The keys sent to a modal window that has closed, held and typed again into the window it was
+// opened over, as if typed slowly: each goes to the control that has that window's focus when it
+// is typed, so that a Tab or a Return among them moves on and the keys after it follow. Knows
+// nothing of the window system: CarryKeysPastClosingWindows feeds it.
+class HeldKeys : public QObject {
+public:
+    // How long held keys wait for the window they come back to to be active: then they are typed.
+    static constexpr int kLongestWaitMs = 400;
+
+    explicit HeldKeys(QObject* parent = nullptr);
+    ~HeldKeys() override;
+
+    // A key the desktop sent. closed: to a modal window that has closed, which was opened over
+    // openedOver (nullptr for none). Held are such a key and, once one is, every key after it, so
+    // that they keep their order; not the release of a key pressed before, which goes where its
+    // press went (that of the key that closed the window belongs to it: swallowed). True when the
+    // key must go no further.
+    bool offer(const QKeyEvent& key, bool closed, QWidget* openedOver);
+    bool isEmpty() const { return m_held.empty(); }
+    // Types the held keys once the program is through with what it is doing now, if the window
+    // they go back to is active by then (or none can take them): else they wait for its
+    // activation, at most the longest wait. The first key held and any window's activation call it.
+    void deliverSoon();
+    // Types the held keys now into the window they were opened over, or the nearest of its
+    // openers still shown: the first one to the control with its focus, each next one to the
+    // control with the focus then; a release goes with its press. Dropped are all of them when
+    // another modal window is up, and the rest once a modal window has come up meanwhile (opened
+    // by one of them: they were typed before it showed) or their window has gone or is hidden.
+    void deliver();
+    void setLongestWait(int ms) { m_wait.setInterval(ms); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QWidget* destination() const;
+
+    std::vector<std::unique_ptr<QKeyEvent>> m_held;
+    std::vector<QPointer<QWidget>> m_destinations;  // where the held keys may go, nearest first
+    QSet<quint64> m_down;                            // held keys pressed, not yet released
+    QTimer m_wait;
+    int m_modalsShown = 0;  // modal windows shown so far
+};

@@ -1,0 +1,251 @@
+// Keys typed ahead while a box closes, held and typed again into the window it was opened over:
+// each goes to the control with the focus when it arrives, as if typed slowly.
+#include "ArticleWindowFixture.h"
+#include "ModalWindow.h"
+#include "SupplierWindowFixture.h"
+#include "UserInput.h"
+#include "common/ui/KeysPastClose.h"
+#include "warehouse/Giacenza.h"
+#include "warehouse/Magazzino.h"
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <vector>
+
+namespace {
+struct Stroke {
+    int key;
+    Qt::KeyboardModifiers mods;
+    QString text;
+};
+
+// "Tab", "Backtab", "Return" or a single letter or digit.
+Stroke StrokeOf(const QString& name)
+{
+    if (name == QLatin1String("Tab")) return {Qt::Key_Tab, Qt::NoModifier, QString()};
+    if (name == QLatin1String("Backtab")) return {Qt::Key_Backtab, Qt::ShiftModifier, QString()};
+    if (name == QLatin1String("Return")) return {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
+    return {int(name.at(0).toUpper().unicode()), Qt::NoModifier, name};
+}
+
+// A key sent to a box that has closed, opened over window.
+void Offer(HeldKeys& keys, QWidget* window, QEvent::Type type, const QString& name)
+{
+    const Stroke s = StrokeOf(name);
+    QKeyEvent e(type, s.key, s.mods, s.text);
+    EXPECT_TRUE(keys.offer(e, true, window)) << name.toStdString();
+}
+
+// The keys of a line such as "a b Tab c d", each pressed and released, sent to a box opened over
+// window that has closed.
+void HoldTyped(HeldKeys& keys, QWidget* window, const QString& line)
+{
+    for (const QString& name : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        Offer(keys, window, QEvent::KeyPress, name);
+        Offer(keys, window, QEvent::KeyRelease, name);
+    }
+}
+
+using Field = QLineEdit* TfrmMagazzino::*;
+using FieldTexts = std::vector<std::pair<Field, QString>>;
+
+// The text given for field, else fallback.
+QString TextOf(const FieldTexts& texts, Field field, const QString& fallback = QString())
+{
+    for (const auto& [f, text] : texts)
+        if (f == field) return text;
+    return fallback;
+}
+
+class KeysTypedAhead : public ArticleWindowFixture {
+protected:
+    // The fields watched, as a case starts.
+    void preset()
+    {
+        for (const auto& [field, text] : kPreset) (w->*field)->setText(text);
+    }
+    void focusIn(Field field)
+    {
+        (w->*field)->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), w->*field);
+    }
+    // Every watched field holds its preset text but those named.
+    void expectFields(const FieldTexts& changed) const
+    {
+        for (const auto& [field, preset] : kPreset)
+            EXPECT_EQ((w->*field)->text(), TextOf(changed, field, preset)) << (w->*field)->objectName().toStdString();
+    }
+
+    // A field the focus comes to by Tab or Return selects its text: the keys after replace it.
+    inline static const FieldTexts kPreset = {
+        {&TfrmMagazzino::txtCodice, QString()},         {&TfrmMagazzino::txtTipologia, QStringLiteral("TIPO")},
+        {&TfrmMagazzino::txtMarca, QString()},          {&TfrmMagazzino::txtGiacenza, QStringLiteral("7")},
+        {&TfrmMagazzino::txtSottoscorta, QStringLiteral("5")}, {&TfrmMagazzino::txtNote, QStringLiteral("NOTA")},
+    };
+};
+
+class HeldRelease : public SupplierWindowFixture {};
+
+struct AheadCase {
+    const char* keys;
+    Field start;
+    FieldTexts changed;
+};
+}  // namespace
+
+TEST_F(KeysTypedAhead, EachKeyGoesToTheControlWithTheFocusWhenItArrives)
+{
+    const AheadCase cases[] = {
+        {"a b Tab c d", &TfrmMagazzino::txtCodice, {{&TfrmMagazzino::txtCodice, "ab"}, {&TfrmMagazzino::txtTipologia, "cd"}}},
+        {"a b Return c d", &TfrmMagazzino::txtCodice, {{&TfrmMagazzino::txtCodice, "ab"}, {&TfrmMagazzino::txtTipologia, "cd"}}},
+        {"a b Tab c d Return e f", &TfrmMagazzino::txtCodice,
+         {{&TfrmMagazzino::txtCodice, "ab"}, {&TfrmMagazzino::txtTipologia, "cd"}, {&TfrmMagazzino::txtMarca, "ef"}}},
+        {"a Tab Tab Backtab b", &TfrmMagazzino::txtCodice, {{&TfrmMagazzino::txtCodice, "a"}, {&TfrmMagazzino::txtTipologia, "b"}}},
+        // The stock selects its text as the focus comes, so the digits replace it.
+        {"1 2 Return 3 4", &TfrmMagazzino::txtGiacenza, {{&TfrmMagazzino::txtGiacenza, "12"}, {&TfrmMagazzino::txtSottoscorta, "34"}}},
+        {"1 2 Tab 3 4", &TfrmMagazzino::txtGiacenza, {{&TfrmMagazzino::txtGiacenza, "12"}, {&TfrmMagazzino::txtSottoscorta, "34"}}},
+    };
+    for (const AheadCase& c : cases) {
+        SCOPED_TRACE(c.keys);
+        preset();
+        focusIn(c.start);
+        HeldKeys keys;
+        HoldTyped(keys, w, QString::fromLatin1(c.keys));
+        EXPECT_EQ((w->*c.start)->text(), TextOf(kPreset, c.start)) << "typed before the window is back";
+        keys.deliver();
+        EXPECT_TRUE(keys.isEmpty());
+        expectFields(c.changed);
+    }
+}
+
+// A Return that reaches a focused button presses it; the stock dialog it opens takes none of the
+// keys typed before it showed, nor does the card after it: they are dropped.
+TEST_F(KeysTypedAhead, AReturnPressesTheFocusedButtonAndTheKeysAfterItsDialogAreDropped)
+{
+    preset();
+    focusIn(&TfrmMagazzino::txtNote);
+    HeldKeys keys;
+    HoldTyped(keys, w, QStringLiteral("x Tab Return 5 Backtab 6"));
+    QString quantity;
+    EXPECT_TRUE(WithModal<TfrmGiacenza>([&] { keys.deliver(); },
+                                        [&](TfrmGiacenza* d) {
+                                            quantity = d->txtAggiunta->text();
+                                            d->reject();
+                                        }));
+    EXPECT_EQ(quantity, "0");
+    expectFields({{&TfrmMagazzino::txtNote, "NOTAx"}});
+    EXPECT_TRUE(keys.isEmpty());
+}
+
+// A modal window up when the keys come back takes none of them, nor does the card under it.
+TEST_F(KeysTypedAhead, AnotherModalWindowUpTakesNoneOfThem)
+{
+    preset();
+    focusIn(&TfrmMagazzino::txtCodice);
+    HeldKeys keys;
+    HoldTyped(keys, w, QStringLiteral("a b"));
+    QDialog second(w);
+    auto* edit = new QLineEdit(&second);
+    second.setModal(true);
+    Activate(&second);
+    edit->setFocus();
+    keys.deliver();
+    EXPECT_EQ(edit->text(), "");
+    expectFields({});
+}
+
+// A window hidden or gone by the time the keys come back takes none of them, nor does any other.
+TEST_F(KeysTypedAhead, KeysForAWindowHiddenOrGoneAreDropped)
+{
+    preset();
+    focusIn(&TfrmMagazzino::txtCodice);
+    {
+        HeldKeys keys;
+        HoldTyped(keys, w, QStringLiteral("a b"));
+        w->hide();
+        keys.deliver();
+        expectFields({});
+        w->show();
+    }
+    Activate(w);
+    preset();
+    focusIn(&TfrmMagazzino::txtCodice);
+    auto* other = new QWidget;
+    auto* edit = new QLineEdit(other);
+    other->show();
+    edit->setFocus();
+    HeldKeys keys;
+    HoldTyped(keys, other, QStringLiteral("a b"));
+    delete other;
+    Activate(w);
+    keys.deliver();
+    expectFields({});
+}
+
+// Held keys go at once to a window that is active, once the program is through with what it is
+// doing; to one that is not, at its activation, not at another window's.
+TEST_F(KeysTypedAhead, TheyGoOnceTheirWindowIsActive)
+{
+    preset();
+    focusIn(&TfrmMagazzino::txtCodice);
+    {
+        HeldKeys keys;
+        HoldTyped(keys, w, QStringLiteral("a b"));
+        expectFields({});
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(keys.isEmpty());
+        expectFields({{&TfrmMagazzino::txtCodice, "ab"}});
+    }
+    preset();
+    QWidget elsewhere;
+    Activate(&elsewhere);
+    HeldKeys keys;
+    HoldTyped(keys, w, QStringLiteral("a b Tab c d"));
+    QWidget another;
+    Activate(&another);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(keys.isEmpty());
+    expectFields({});
+    Activate(w);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keys.isEmpty(); }, 5000));
+    expectFields({{&TfrmMagazzino::txtCodice, "ab"}, {&TfrmMagazzino::txtTipologia, "cd"}});
+}
+
+// Keys held for a window that is not activated come after the longest wait.
+TEST_F(KeysTypedAhead, WithoutAnActivationTheyComeAfterTheWait)
+{
+    preset();
+    focusIn(&TfrmMagazzino::txtCodice);
+    QWidget elsewhere;
+    Activate(&elsewhere);
+    HeldKeys keys;
+    keys.setLongestWait(20);
+    HoldTyped(keys, w, QStringLiteral("a b"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(keys.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keys.isEmpty(); }, 5000));
+    expectFields({{&TfrmMagazzino::txtCodice, "ab"}});
+}
+
+// A release goes where its press went, though the focus has moved on meanwhile: the fiscal code
+// rewrites itself in capitals on release, and its Return moves to the card number.
+TEST_F(HeldRelease, GoesWithItsPress)
+{
+    w->txtCodFisc->clear();
+    w->txtCarta->clear();
+    w->txtCodFisc->setFocus();
+    HeldKeys keys;
+    for (const auto& [type, name] : std::initializer_list<std::pair<QEvent::Type, const char*>>{
+             {QEvent::KeyPress, "r"},
+             {QEvent::KeyPress, "Return"},
+             {QEvent::KeyRelease, "r"},
+             {QEvent::KeyRelease, "Return"},
+             {QEvent::KeyPress, "4"},
+             {QEvent::KeyRelease, "4"}})
+        Offer(keys, w, type, QString::fromLatin1(name));
+    keys.deliver();
+    EXPECT_EQ(w->txtCodFisc->text(), "R");
+    EXPECT_EQ(w->txtCarta->text(), "4");
+}
