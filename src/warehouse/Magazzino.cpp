@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "common/ui/CardFrame.h"
 #include "common/ui/CardRegistry.h"
+#include "common/ui/FieldText.h"
 #include "common/ui/Modal.h"
 #include "common/ui/OpenURL.h"
 #include "common/ui/PictureCommand.h"
@@ -292,8 +293,8 @@ bool TfrmMagazzino::prepareSave()
         return refuse(txtPrezzo_con_Iva, kCalcolaInvalid);
     StockValueTexts value{txtCosto->text(), stock, txtValore->text()};
     if (CalcolaValore(value) && !Fits(txtValore, value.valore)) return refuse(txtValore, kValoreInvalid);
-    txtGiacenza->setText(stock);
-    txtSottoscorta->setText(threshold);
+    RewriteText(txtGiacenza, stock);
+    RewriteText(txtSottoscorta, threshold);
     btnCalcolaClick();
     btnValoreClick();
     return true;
@@ -310,9 +311,9 @@ void TfrmMagazzino::applyPrices(bool (*compute)(PriceTexts&), const QString& war
         return;
     }
     if (!ok) Msg::warning(warning);
-    txtPrezzo->setText(t.prezzo);
-    txtPercIva->setText(t.percIva);
-    txtPrezzo_con_Iva->setText(t.prezzoConIva);
+    RewriteText(txtPrezzo, t.prezzo);
+    RewriteText(txtPercIva, t.percIva);
+    RewriteText(txtPrezzo_con_Iva, t.prezzoConIva);
     if (!ok) txtPrezzo_con_Iva->setFocus();
 }
 
@@ -327,9 +328,9 @@ void TfrmMagazzino::btnValoreClick()
         Msg::warning(kValoreInvalid);
         return;
     }
-    txtCosto->setText(t.costo);
-    txtGiacenza->setText(t.giacenza);
-    txtValore->setText(t.valore);
+    RewriteText(txtCosto, t.costo);
+    RewriteText(txtGiacenza, t.giacenza);
+    RewriteText(txtValore, t.valore);
 }
 
 void TfrmMagazzino::btnAggiungiClick() { OpenGiacenza(this, txtGiacenza, true); }

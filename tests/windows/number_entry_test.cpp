@@ -444,3 +444,29 @@ TEST_F(NumberEntry, ACardLoadedWithTheSameNumberComesSelectedToo)
     Type(QStringLiteral("3"));
     EXPECT_EQ(prezzo->text(), QStringLiteral("3"));
 }
+
+// A save that makes the numbers whole and computes the prices leaves the field with the focus as
+// the clerk left it when its number stays the same: selected by the focusing click, a number
+// typed next replaces it; with the cursor at its end, it goes on.
+TEST_F(NumberEntry, ASaveLeavesTheFocusedNumberAsItWas)
+{
+    for (const bool selected : {true, false}) {
+        SCOPED_TRACE(selected ? "selected" : "cursor at the end");
+        newCard(Card::Article);
+        for (QLineEdit* e : {frmMagazzino->txtGiacenza, frmMagazzino->txtPrezzo}) {
+            SCOPED_TRACE(e->objectName().toStdString());
+            e->setText(e == frmMagazzino->txtPrezzo ? QStringLiteral("7,50") : QStringLiteral("7"));
+            QTest::mouseClick(e, Qt::LeftButton);
+            if (!selected) Key(Qt::Key_End);
+            const QString before = e->text();
+            messages.clear();
+            QTest::mouseClick(frmMagazzino->findChild<PictureCommand*>(QStringLiteral("cmdSalva")), Qt::LeftButton);
+            ASSERT_EQ(messages.size(), 1u);
+            ASSERT_EQ(QApplication::focusWidget(), e);
+            EXPECT_EQ(e->text(), before);
+            Type(QStringLiteral("5"));
+            EXPECT_EQ(e->text(), selected ? QStringLiteral("5") : before + QStringLiteral("5"));
+        }
+        frmMagazzino->hide();
+    }
+}

@@ -20,6 +20,11 @@ QString FieldText(const QWidget* control)
     return QString();
 }
 
+void RewriteText(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() != text) edit->setText(text);
+}
+
 void SetFieldText(QWidget* control, const QString& text)
 {
     if (auto* e = qobject_cast<QLineEdit*>(control))
