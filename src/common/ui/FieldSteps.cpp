@@ -51,8 +51,9 @@ public:
     }
 
 private:
-    QPointer<QWidget> m_field;
-    QPointer<QLineEdit> m_edit;
+    // Compared with the objects events are for, also while those are being destroyed.
+    QPointer<QObject> m_field;
+    QPointer<QObject> m_edit;
     std::vector<Step> m_steps;
 };
 
