@@ -1,5 +1,6 @@
 #include "common/ui/EntryGuard.h"
 #include "common/cp1252.h"
+#include "common/numbers.h"
 #include "common/text.h"
 #include "common/ui/FieldConventions.h"
 #include "common/ui/FieldSteps.h"
@@ -98,15 +99,15 @@ QString ArrivingText(const QString& text, unsigned rules, const QStringList& ite
     if (rules & FieldRule::PickOnly) {
         ok = items.contains(piece);
     } else if (rules & (FieldRule::Digits | FieldRule::Money)) {
-        // A piece never brings a "-", and a lone "," is no number.
-        ok = HoldsNumberRule(piece, rules) && piece != QLatin1String(",");
+        // A piece never brings a "-", and one without a digit is no number.
+        ok = HoldsNumberRule(piece, rules) && !IsBlankNumber(piece);
     }
     return ok ? piece : QString();
 }
 
-// The entry guard of one field; see GuardFieldEntry. Installed on the field and, for a combo,
-// on its line edit too: a combo hands its keys, input-method events and context menu to the edit
-// directly, past the edit's filters, while mouse and drop events reach the edit itself.
+// The entry guard of one field; see GuardFieldEntry. A step of the field that sees a combo's line
+// edit too: a combo hands its keys, input-method events and context menu to the edit directly,
+// past the edit's filters, while mouse and drop events reach the edit itself.
 class EntryGuard : public QObject {
 public:
     EntryGuard(QWidget* field, QLineEdit* edit, unsigned rules) : QObject(field), m_field(field), m_edit(edit), m_rules(rules)
@@ -115,7 +116,6 @@ public:
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o != m_field && o != m_edit) return false;
         switch (e->type()) {
         case QEvent::MouseButtonRelease: {
             // The middle button pastes the X11 selection where the press put the cursor, or over

@@ -5,7 +5,6 @@
 #include "common/ui/FieldText.h"
 #include "common/ui/FocusRect.h"
 #include "common/ui/RealExit.h"
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -107,6 +106,9 @@ void rewriteBy(QWidget* field, unsigned rules, unsigned trimBit, unsigned upperB
         rewrite(field, false, true);
 }
 
+constexpr unsigned kRewriteRules = FieldRule::TrimOnRelease | FieldRule::UpperOnRelease | FieldRule::TrimOnExit |
+                                   FieldRule::UpperOnExit | FieldRule::UpperNoTrimOnRelease |
+                                   FieldRule::UpperNoTrimOnExit;
 }  // namespace
 
 QString FocusRectName(const QString& fieldName)
@@ -135,13 +137,15 @@ void InstallFieldRules(const FieldConvention& row)
             return !DigitKeyPasses(k, rules & FieldRule::Money);
         });
     }
-    AddFieldStep(field, FieldStep::Rewrite, [field, rules](QObject*, QEvent* e) {
-        if (e->type() == QEvent::KeyRelease)
-            rewriteBy(field, rules, FieldRule::TrimOnRelease, FieldRule::UpperOnRelease, FieldRule::UpperNoTrimOnRelease);
-        else if (e->type() == QEvent::FocusOut && IsRealExit(field, static_cast<QFocusEvent*>(e)->reason()))
-            rewriteBy(field, rules, FieldRule::TrimOnExit, FieldRule::UpperOnExit, FieldRule::UpperNoTrimOnExit);
-        return false;
-    });
+    if (rules & kRewriteRules) {
+        AddFieldStep(field, FieldStep::Rewrite, [field, rules](QObject*, QEvent* e) {
+            if (e->type() == QEvent::KeyRelease)
+                rewriteBy(field, rules, FieldRule::TrimOnRelease, FieldRule::UpperOnRelease, FieldRule::UpperNoTrimOnRelease);
+            else if (e->type() == QEvent::FocusOut && IsRealExit(field, static_cast<QFocusEvent*>(e)->reason()))
+                rewriteBy(field, rules, FieldRule::TrimOnExit, FieldRule::UpperOnExit, FieldRule::UpperNoTrimOnExit);
+            return false;
+        });
+    }
     if (row.onExit) OnRealExit(field, row.onExit);
     GuardFieldEntry(field, rules);
 }

@@ -11,9 +11,7 @@ namespace {
 struct Step {
     FieldStep kind;
     StepSees sees;
-    FieldStepHandler handler;  // or
-    QPointer<QObject> object;
-    bool isObject;
+    FieldStepHandler handler;
 };
 
 // The one filter of a field: it runs the field's steps in their order.
@@ -21,7 +19,6 @@ class FieldGuard : public QObject {
 public:
     explicit FieldGuard(QWidget* field) : QObject(field), m_field(field)
     {
-        setObjectName(QStringLiteral("fieldSteps"));
         field->installEventFilter(this);
         QLineEdit* edit = LineEditOf(field);
         if (edit && edit != field) {
@@ -45,7 +42,7 @@ public:
         for (std::size_t i = 0; i < m_steps.size(); ++i) {
             const Step& s = m_steps[i];
             if (ofEdit && s.sees != StepSees::ComboEditToo) continue;
-            if (s.isObject ? s.object && s.object->eventFilter(o, e) : s.handler(o, e)) return true;
+            if (s.handler(o, e)) return true;
         }
         return false;
     }
@@ -67,10 +64,12 @@ FieldGuard* GuardOf(QWidget* field)
 
 void AddFieldStep(QWidget* field, FieldStep step, FieldStepHandler handler, StepSees sees)
 {
-    GuardOf(field)->add(Step{step, sees, std::move(handler), nullptr, false});
+    GuardOf(field)->add(Step{step, sees, std::move(handler)});
 }
 
 void AddFieldStep(QWidget* field, FieldStep step, QObject* handler, StepSees sees)
 {
-    GuardOf(field)->add(Step{step, sees, {}, handler, true});
+    AddFieldStep(
+        field, step, [object = QPointer<QObject>(handler)](QObject* o, QEvent* e) { return object && object->eventFilter(o, e); },
+        sees);
 }

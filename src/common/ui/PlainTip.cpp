@@ -1,8 +1,6 @@
 #include "common/ui/PlainTip.h"
-#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QHelpEvent>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
@@ -92,7 +90,6 @@ private:
     QStringList m_lines;
     QString m_line;
 };
-
 }  // namespace
 
 QString PlainTipText(const QString& value, const QFont& font, int width)
