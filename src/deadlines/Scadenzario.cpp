@@ -11,6 +11,7 @@
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
 #include "common/ui/ComboText.h"
+#include "common/ui/FocusSelection.h"
 #include "deadlines/Confermati.h"
 #include "deadlines/DaConfermare.h"
 #include "deadlines/ExpGiornaliere.h"
@@ -126,7 +127,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget* parent) : StandingWindow(parent)
         {txtManutenzione, txtDettagli, None},
         {txtDettagli, txtOfficina, None},
         {txtOfficina, txtCosto, None},
-        {txtCosto, txtContatto, Money, [this] { txtCosto->setText(MoneyExit(txtCosto->text(), txtCosto->maxLength())); }},
+        {txtCosto, txtContatto, Money, MoneyNumberExit(txtCosto)},
         {txtContatto, txtNote, None},
         {txtNote, txtGiorno, None},
     };
@@ -328,14 +329,14 @@ bool TfrmScadenzario::checkCard()
     for (const auto& c : checks) {
         if (!c.fails) continue;
         Msg::warning(c.warning);
-        c.field->setFocus();
+        FocusField(c.field);
         return false;
     }
     lblOra->setText(ore + QLatin1Char(':') + minuti);
     const QString month = Scadenze::MonthNumber(mese);
     if (month.isEmpty()) {
         Msg::warning(kMonthWarning);
-        txtMese->setFocus();
+        FocusField(txtMese);
         return false;
     }
     lblData->setText(giorno + QLatin1Char('/') + month + QLatin1Char('/') + Trim(lblAnno->text()));
@@ -343,7 +344,7 @@ bool TfrmScadenzario::checkCard()
         Msg::plain(QStringLiteral("Attenzione: la data ") + Trim(lblData->text()) +
                    QStringLiteral(" non esiste.\n\r\n\rPer poter salvare la scheda \u00E8 necessario indicare una "
                                   "data valida."));
-        txtGiorno->setFocus();
+        FocusField(txtGiorno);
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include "common/ui/Msg.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/FocusSelection.h"
 #include "deadlines/Scadenzario.h"
 #include "deadlines/Scadenze.h"
 #include <QCalendarWidget>
@@ -154,7 +155,7 @@ void TfrmScadenzario::showEvent(QShowEvent* e)
     panAvvio->show();
     panContainer->hide();
     txtAnno->setText(Today().toString(QStringLiteral("yyyy")));
-    txtAnno->setFocus();
+    FocusField(txtAnno);
     checkDeadlines();
 }
 
@@ -170,7 +171,7 @@ void TfrmScadenzario::btnApriClick()
     // Four digits only: anything else would point the year file elsewhere.
     if (!Scadenze::IsYearText(txtAnno->text())) {
         Msg::warning(kYearWarning);
-        txtAnno->setFocus();
+        FocusField(txtAnno);
         return;
     }
     const QString year = Trim(txtAnno->text());

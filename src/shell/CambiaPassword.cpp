@@ -9,6 +9,7 @@
 #include "shell/PasswordStore.h"
 #include "common/ui/Pictures.h"
 #include "common/ui/WindowFrame.h"
+#include "common/ui/FocusSelection.h"
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent)
         e->setEchoMode(QLineEdit::Password);
         e->setFont(textFont(11));
         WithFocusRect(e, QString::fromLatin1(r.eff))->setGeometry(190, y, 220, 38);
+        SelectTextOnEntry(e);
         *r.field = e;
         y += 44;
     }
@@ -126,7 +128,7 @@ void TfrmCambiaPassword::showEvent(QShowEvent* e)
     txtPasswordNew->clear();
     txtConferma->clear();
     lblMemory->clear();
-    txtPasswordOld->setFocus();
+    FocusField(txtPasswordOld);
 }
 
 void TfrmCambiaPassword::closeEvent(QCloseEvent* e)
@@ -143,7 +145,7 @@ void TfrmCambiaPassword::cmdOKClick()
         if (Trim(lblMemory->text()) != Trim(UpperCase(txtPasswordOld->text()))) {
             Msg::plain(QStringLiteral("Attenzione: vecchia password errata."));
             txtPasswordOld->clear();
-            txtPasswordOld->setFocus();
+            FocusField(txtPasswordOld);
             return;
         }
         if (Trim(txtPasswordNew->text()) != Trim(txtConferma->text())) {
@@ -151,7 +153,7 @@ void TfrmCambiaPassword::cmdOKClick()
                                       "E' necessario reinserire entrambi i valori."));
             txtPasswordNew->clear();
             txtConferma->clear();
-            txtPasswordNew->setFocus();
+            FocusField(txtPasswordNew);
             return;
         }
         const QString newPassword = Trim(UpperCase(txtPasswordNew->text()));
@@ -160,7 +162,7 @@ void TfrmCambiaPassword::cmdOKClick()
                                       "E' necessario reinserire entrambi i valori."));
             txtPasswordNew->clear();
             txtConferma->clear();
-            txtPasswordNew->setFocus();
+            FocusField(txtPasswordNew);
             return;
         }
         lblMemory->setText(TCrypt::Encripta(newPassword));

@@ -11,6 +11,7 @@
 #include "common/ui/Pictures.h"
 #include "shell/Start.h"
 #include "common/ui/WindowFrame.h"
+#include "common/ui/FocusSelection.h"
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,7 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent)
     f.setPointSize(11);
     txtPassword->setFont(f);
     QWidget* holder = WithFocusRect(txtPassword, QStringLiteral("effPassword"));
+    SelectTextOnEntry(txtPassword);
     holder->setGeometry(92, 252, 250, 38);
 
     cmdOK = make<QPushButton>(this, "cmdOK", QStringLiteral("OK"));
@@ -94,7 +96,7 @@ void TfrmPassword::showEvent(QShowEvent* e)
 {
     CentreWindow(this);
     QWidget::showEvent(e);
-    txtPassword->setFocus();
+    FocusField(txtPassword);
 }
 
 void TfrmPassword::closeEvent(QCloseEvent* e)
@@ -121,7 +123,7 @@ void TfrmPassword::cmdOKClick()
     }
     Msg::warning(QStringLiteral("Attenzione: password errata."));
     txtPassword->clear();
-    txtPassword->setFocus();
+    FocusField(txtPassword);
 }
 
 void TfrmPassword::cmdEsciClick()
@@ -142,5 +144,5 @@ void TfrmPassword::ShowAfterPasswordChange()
     lblMemory->clear();
     show();
     activateWindow();
-    txtPassword->setFocus();
+    FocusField(txtPassword);
 }

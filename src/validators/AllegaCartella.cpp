@@ -14,6 +14,7 @@
 #include "common/ui/PathField.h"
 #include "common/ui/FieldText.h"
 #include "common/ui/EntryGuard.h"
+#include "common/ui/TextStart.h"
 #include <QEvent>
 #include <QFileDialog>
 #include <QFrame>
@@ -158,7 +159,10 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
     txtDesc01 = descs[0];
     txtDesc02 = descs[1];
     txtDesc03 = descs[2];
-    for (QLineEdit* d : descs) RefuseUnstorableText(d);
+    for (QLineEdit* d : descs) {
+        RefuseUnstorableText(d);
+        KeepTextStartInSight(d);
+    }
     imgCancella01 = cancella[0];
     imgCancella02 = cancella[1];
     imgCancella03 = cancella[2];

@@ -109,10 +109,12 @@ TCheckDialog::TCheckDialog(const Setup& s, QWidget* parent)
     m_entry->setFont(f);
     m_entry->setGeometry(24, titleTop + 38, w - 48, 44);
     LimitTypedLength(m_entry, s.typedLimit, s.digitsOnly);
-    // The dialog's own key rules come first; a number shows selected whenever the field gets the
-    // focus, so that one typed replaces it.
-    AddFieldStep(m_entry, FieldStep::OwnRule, this);
-    if (s.digitsOnly) SelectTextOnFocus(m_entry);
+    // The dialog's own key rules come first. The code comes selected from its start whenever the
+    // field gets the focus by the keyboard or the program, so that one typed replaces it; a
+    // number also on a click.
+    AddFieldStep(m_entry, FieldStep::OwnRule, this, &TCheckDialog::entryRule);
+    KeepTextStartInSight(m_entry);
+    if (s.digitsOnly) SelectNumberOnEntry(m_entry);
 
     const int buttonsTop = titleTop + 38 + 52;
     btnControlla = make<QPushButton>(this, "btnControlla");
@@ -134,7 +136,7 @@ void TCheckDialog::btnChiudiClick() { close(); }
 void TCheckDialog::warnAndStay(const QString& text)
 {
     Msg::warning(text);
-    m_entry->setFocus();
+    FocusField(m_entry);
 }
 
 void TCheckDialog::verdict(bool valid, const QString& text)
@@ -150,18 +152,15 @@ void TCheckDialog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     CentreWindow(this);
-    m_entry->setFocus();
-    // The value the opener put there shows from its start, selected as on entering by Tab (which
-    // would leave the cursor at its end).
-    SelectWholeFromStart(m_entry);
+    // The value the opener put there shows from its start, selected.
+    FocusField(m_entry);
 }
 
-bool TCheckDialog::eventFilter(QObject* watched, QEvent* e)
+bool TCheckDialog::entryRule(QObject*, QEvent* e)
 {
-    if (watched != m_entry) return QDialog::eventFilter(watched, e);
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (IsReturnKey(k)) {
             btnControlla->setFocus();
             return true;
         }

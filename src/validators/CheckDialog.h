@@ -44,9 +44,11 @@ protected:
     void verdict(bool valid, const QString& text);
 
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The field's own keys: Return moves to "Controlla", a digits-only field takes digits only
+    // (Tab too is swallowed there), and the text may be rewritten on every key release.
+    bool entryRule(QObject* field, QEvent* e);
     void rewriteEntry();
 
     QLineEdit* m_entry = nullptr;

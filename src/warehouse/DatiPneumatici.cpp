@@ -8,6 +8,7 @@
 #include "common/ui/FieldText.h"
 #include "common/ui/TextStart.h"
 #include "common/ui/WholeTextTip.h"
+#include "common/ui/FocusSelection.h"
 #include "warehouse/Magazzino.h"
 #include <QComboBox>
 #include <QGridLayout>
@@ -150,7 +151,7 @@ void TfrmDatiPneumatici::showEvent(QShowEvent* e)
     // No class is selected in the lists; the texts the opener wrote stay.
     for (QComboBox* c : {txtConsumo, txtAderenza, txtOnde}) ClearComboSelection(c);
     CentreWindow(this, true);
-    txtMarca->setFocus();
+    FocusField(txtMarca);
 }
 
 void TfrmDatiPneumatici::btnApplicaClick()

@@ -8,9 +8,9 @@
 #include "common/ui/Widgets.h"
 #include "common/ui/FieldText.h"
 #include "common/ui/FieldSteps.h"
+#include "common/ui/FocusSelection.h"
 #include "warehouse/Magazzino.h"
 #include "warehouse/PriceMath.h"
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,9 +30,8 @@ constexpr int kStockCapacity = 15;
 
 bool KeepsText(const QKeyEvent* k)
 {
+    if (IsReturnKey(k)) return true;
     switch (k->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
     case Qt::Key_Left:
@@ -97,9 +96,8 @@ TfrmGiacenza::TfrmGiacenza(QWidget* parent) : QDialog(parent)
     setTabOrder(btnAggiorna, btnChiudi);
     // Return moves on, the digit filter, the entry guard and the whole-number exit, with the
     // over-length rule before them all: it sees every key, even one the filters swallow.
-    const auto wholeExit = [](QLineEdit* e) { return [e] { e->setText(WholeExit(e->text())); }; };
-    InstallFieldRules({txtGiacenza, txtAggiunta, FieldRule::Digits, wholeExit(txtGiacenza)});
-    InstallFieldRules({txtAggiunta, btnTotale, FieldRule::Digits, wholeExit(txtAggiunta)});
+    InstallFieldRules({txtGiacenza, txtAggiunta, FieldRule::Digits, WholeNumberExit(txtGiacenza)});
+    InstallFieldRules({txtAggiunta, btnTotale, FieldRule::Digits, WholeNumberExit(txtAggiunta)});
     for (QLineEdit* e : {txtGiacenza, txtAggiunta}) AddFieldStep(e, FieldStep::OwnRule, [e](QObject*, QEvent* ev) {
         // A field that has run past the card's capacity starts again with the next key.
         if (ev->type() == QEvent::KeyPress && !KeepsText(static_cast<QKeyEvent*>(ev)) && !Trim(e->text()).isEmpty() &&
@@ -121,7 +119,7 @@ void TfrmGiacenza::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     // The user came for the quantity; the focus selects its "0", so typing replaces it.
-    txtAggiunta->setFocus();
+    FocusField(txtAggiunta);
 }
 
 TfrmGiacenza::Total TfrmGiacenza::total()
@@ -136,7 +134,7 @@ TfrmGiacenza::Total TfrmGiacenza::total()
     // the fields stay as they were, for the user to correct.
     if (fit == WholeFit::TooLarge || fit == WholeFit::TooLong) {
         Msg::warning(kTotaleInvalid);
-        txtAggiunta->setFocus();
+        FocusField(txtAggiunta);
         return Total::Refused;
     }
     txtGiacenza->setText(stock);

@@ -10,6 +10,8 @@
 #include "common/ui/OpenURL.h"
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/FieldConventions.h"
+#include "common/ui/FocusSelection.h"
 #include "warehouse/DatiPneumatici.h"
 #include "warehouse/ExpMagazzino.h"
 #include "warehouse/Giacenza.h"
@@ -102,8 +104,8 @@ TfrmMagazzino::TfrmMagazzino(QWidget* parent) : StandingWindow(parent)
     s.beforeSave = [this] { return prepareSave(); };
 
     using namespace FieldRule;
-    const auto money = [](QLineEdit* e) { return [e] { e->setText(MoneyExit(e->text(), e->maxLength())); }; };
-    const auto whole = [](QLineEdit* e) { return [e] { e->setText(WholeExit(e->text(), e->maxLength())); }; };
+    const auto money = MoneyNumberExit;
+    const auto whole = WholeNumberExit;
     f.fields = {
         {txtCodice, txtTipologia, None},        {txtTipologia, txtMarca, None},
         {txtMarca, txtModello, None},           {txtModello, txtDescrizione, None},
@@ -272,7 +274,7 @@ bool TfrmMagazzino::prepareSave()
         if (IsBlankNumber(field->text())) field->setText(value);
     const auto refuse = [](QLineEdit* field, const QString& warning) {
         Msg::warning(warning);
-        field->setFocus();
+        FocusField(field);
         return false;
     };
     QString stock = txtGiacenza->text(), threshold = txtSottoscorta->text();
@@ -307,14 +309,14 @@ void TfrmMagazzino::applyPrices(bool (*compute)(PriceTexts&), const QString& war
     if (ok && !(Fits(txtPrezzo, t.prezzo) && Fits(txtPercIva, t.percIva) && Fits(txtPrezzo_con_Iva, t.prezzoConIva))) {
         // A result longer than its field is refused whole: every field stays as it was.
         Msg::warning(warning);
-        txtPrezzo_con_Iva->setFocus();
+        FocusField(txtPrezzo_con_Iva);
         return;
     }
     if (!ok) Msg::warning(warning);
     RewriteText(txtPrezzo, t.prezzo);
     RewriteText(txtPercIva, t.percIva);
     RewriteText(txtPrezzo_con_Iva, t.prezzoConIva);
-    if (!ok) txtPrezzo_con_Iva->setFocus();
+    if (!ok) FocusField(txtPrezzo_con_Iva);
 }
 
 void TfrmMagazzino::btnCalcolaClick() { applyPrices(&CalcolaPrezzoConIva, kCalcolaInvalid); }
@@ -342,7 +344,7 @@ void TfrmMagazzino::cmdWebClick()
     const QString marca = Trim(txtMarca->text());
     if (marca.isEmpty()) {
         Msg::warning(kWebNeedsMarca);
-        txtMarca->setFocus();
+        FocusField(txtMarca);
         return;
     }
     // The query is encoded, so "&" or "#" in a brand or model cannot cut or change it.

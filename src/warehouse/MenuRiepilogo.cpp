@@ -4,6 +4,8 @@
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Pictures.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/FocusSelection.h"
+#include "common/ui/TextStart.h"
 #include "warehouse/Riepilogo.h"
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,6 +41,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* parent) : StandingWindow(parent)
     lblInformazioni->setMinimumHeight(lblInformazioni->heightForWidth(lblInformazioni->width()));
 
     txtTipologia = make<QLineEdit>(this, "txtTipologia");
+    KeepTextStartInSight(txtTipologia);
     txtTipologia->setFont(QFont(QStringLiteral("Verdana"), 22, QFont::Bold));
     txtTipologia->setFixedWidth(640);
     btnVisualizza = make<QPushButton>(this, "btnVisualizza", QStringLiteral("Visualizza"));
@@ -89,7 +92,7 @@ void TfrmMenuRiepilogo::showEvent(QShowEvent* e)
 void TfrmMenuRiepilogo::FormShow()
 {
     txtTipologia->clear();
-    txtTipologia->setFocus();
+    FocusField(txtTipologia);
 }
 
 void TfrmMenuRiepilogo::btnVisualizzaMouseDown()

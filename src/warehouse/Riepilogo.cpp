@@ -13,6 +13,8 @@
 #include "common/ui/PictureCommand.h"
 #include "common/ui/Pictures.h"
 #include "common/ui/Widgets.h"
+#include "common/ui/FocusSelection.h"
+#include "common/ui/TextStart.h"
 #include "warehouse/MenuRiepilogo.h"
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -162,6 +164,7 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* parent) : QDialog(parent)
         v->addWidget(l);
     }
     txtTrova = make<QLineEdit>(this, "txtTrova");
+    KeepTextStartInSight(txtTrova);
     btnTrova = Button(this, "btnTrova", QStringLiteral("Trova"));
     auto* find = new QHBoxLayout;
     find->addWidget(txtTrova, 1);
@@ -254,7 +257,7 @@ void TfrmRiepilogo::FormShow()
             lblTotale->setText(inv.runningTotal);
         }
     }
-    txtTrova->setFocus();
+    FocusField(txtTrova);
 }
 
 void TfrmRiepilogo::btnTrovaClick()

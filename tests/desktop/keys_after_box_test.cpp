@@ -206,10 +206,12 @@ void Report(const char* what, int lost, int misplaced, int keys, const QStringLi
 template <class W, W** Global>
 class TypingCard : public DesktopCard<W, Global> {
 protected:
-    // Puts the focus in field, as a click there would, once the card is active again.
+    // Puts the focus in field by a click at the end of its text, once the card is active again: a
+    // text field takes the cursor there, a number field selects its text.
     void focusIn(QLineEdit* field)
     {
-        field->setFocus();
+        field->clearFocus();
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 3, field->height() / 2));
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field && this->card->isActiveWindow(); }, 5000));
     }
 };

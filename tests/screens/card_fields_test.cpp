@@ -10,6 +10,7 @@
 #include "warehouse/ExpMagazzino.h"
 #include "warehouse/Magazzino.h"
 #include "common/ui/FieldText.h"
+#include "common/ui/LineEdit.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QEnterEvent>

@@ -261,6 +261,7 @@ TEST_F(CardFrameTest, FieldRulesByTable)
     // The editing keys still reach a pick-only combo.
     w->txtGiorno->setEditText(QStringLiteral("07"));
     w->txtGiorno->setFocus();
+    QTest::keyClick(w->txtGiorno, Qt::Key_End);
     QTest::keyClick(w->txtGiorno, Qt::Key_Backspace);
     EXPECT_EQ(w->txtGiorno->currentText(), "0");
 }

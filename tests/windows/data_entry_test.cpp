@@ -1,6 +1,7 @@
 #include "ModalWindow.h"
 #include "UserInput.h"
 #include "common/ui/FieldText.h"
+#include "common/ui/LineEdit.h"
 #include "TestSupport.h"
 #include "common/ui/CardFrame.h"
 #include "common/ui/PictureCommand.h"

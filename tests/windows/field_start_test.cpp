@@ -8,6 +8,7 @@
 #include "validators/Iban.h"
 #include "validators/PartitaIva.h"
 #include "common/ui/FieldText.h"
+#include "common/ui/LineEdit.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

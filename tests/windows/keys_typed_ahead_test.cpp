@@ -66,10 +66,14 @@ protected:
     {
         for (const auto& [field, text] : kPreset) (w->*field)->setText(text);
     }
+    // A click at the end of the field: a text field takes the cursor there, a number field
+    // selects its text.
     void focusIn(Field field)
     {
-        (w->*field)->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), w->*field);
+        QLineEdit* e = w->*field;
+        e->clearFocus();
+        QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, QPoint(e->width() - 3, e->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), e);
     }
     // Every watched field holds its preset text but those named.
     void expectFields(const FieldTexts& changed) const

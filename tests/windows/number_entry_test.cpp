@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "UserInput.h"
 #include "common/ui/FieldText.h"
+#include "common/ui/LineEdit.h"
 #include "common/archive.h"
 #include "common/ui/LineList.h"
 #include "common/ui/PictureCommand.h"

@@ -4,6 +4,7 @@
 #include "common/ui/ComboText.h"
 #include "common/ui/EntryGuard.h"
 #include "common/ui/FieldText.h"
+#include "common/ui/FocusSelection.h"
 #include "common/ui/TextStart.h"
 #include "common/ui/WholeTextTip.h"
 #include <QCheckBox>
@@ -138,7 +139,7 @@ void CardWindow::newCard(bool clearComboSelection)
     }
     if (m_setup.newCardDefaults) m_setup.newCardDefaults();
     setPosition(QString());
-    if (m_setup.firstField) m_setup.firstField->setFocus();
+    if (m_setup.firstField) FocusField(m_setup.firstField);
 }
 
 void CardWindow::first()
@@ -207,7 +208,7 @@ void CardWindow::save()
     for (const RequiredField& f : m_setup.required) {
         if (Trim(FieldText(f.control)).isEmpty()) {
             Msg::warning(f.warning);
-            f.control->setFocus();
+            FocusField(f.control);
             return;
         }
     }
@@ -246,7 +247,7 @@ void CardWindow::duplicate()
     guarded([&] {
         archive().touch();  // only proves that the archive can be reached
         if (m_setup.onDuplicate) m_setup.onDuplicate();
-        if (m_setup.firstField) m_setup.firstField->setFocus();
+        if (m_setup.firstField) FocusField(m_setup.firstField);
         Msg::information(kDuplicateReady);
     });
 }

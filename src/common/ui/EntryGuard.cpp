@@ -4,7 +4,7 @@
 #include "common/text.h"
 #include "common/ui/FieldConventions.h"
 #include "common/ui/FieldSteps.h"
-#include "common/ui/FieldText.h"
+#include "common/ui/LineEdit.h"
 #include "common/ui/FocusSelection.h"
 #include <QAction>
 #include <QApplication>
@@ -114,7 +114,8 @@ public:
     {
     }
 
-    bool eventFilter(QObject* o, QEvent* e) override
+    // Judges an event of the field or of its combo's edit; true refuses it or puts it in itself.
+    bool judgeEvent(QObject* o, QEvent* e)
     {
         switch (e->type()) {
         case QEvent::MouseButtonRelease: {
@@ -295,8 +296,9 @@ void GuardFieldEntry(QWidget* field, unsigned rules)
     textValidator(edit)->setNumberRule(rules);
     // An entry step comes before the selection's: it pastes a middle click's selection over the
     // text that the focusing click selected.
-    if ((rules & (FieldRule::Digits | FieldRule::Money)) && field == edit) SelectTextOnFocus(edit);
-    AddFieldStep(field, FieldStep::EntryRule, new EntryGuard(field, edit, rules), StepSees::ComboEditToo);
+    if ((rules & (FieldRule::Digits | FieldRule::Money)) && field == edit) SelectNumberOnEntry(edit);
+    AddFieldStep(field, FieldStep::EntryRule, new EntryGuard(field, edit, rules), &EntryGuard::judgeEvent,
+                 StepSees::ComboEditToo);
 }
 
 bool IsNumberField(QWidget* field)

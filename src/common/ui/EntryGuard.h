@@ -17,7 +17,7 @@ void RefuseUnstorableText(QWidget* field);
 //   an input method's commit) is trimmed and taken only when all of it fits the field and its
 //   rule; a pick field (PickOnly) takes exactly one of its list's items, which then replaces the
 //   whole text. A drop replaces the whole text of any of these fields.
-// - A digit or money line edit selects its text as SelectTextOnFocus says.
+// - A digit or money line edit selects its text as SelectNumberOnEntry says.
 // Installed on every row of InstallFieldConventions.
 void GuardFieldEntry(QWidget* field, unsigned rules);
 // Whether field holds a number by its rule (Digits or Money).

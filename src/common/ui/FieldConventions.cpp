@@ -1,10 +1,14 @@
 #include "common/ui/FieldConventions.h"
+#include "common/numbers.h"
 #include "common/text.h"
 #include "common/ui/EntryGuard.h"
 #include "common/ui/FieldSteps.h"
 #include "common/ui/FieldText.h"
 #include "common/ui/FocusRect.h"
+#include "common/ui/FocusSelection.h"
+#include "common/ui/LineEdit.h"
 #include "common/ui/RealExit.h"
+#include "common/ui/Widgets.h"
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -24,8 +28,6 @@ void rewrite(QWidget* field, bool trim, bool upper)
     e->setText(t);
     e->setCursorPosition(qMin(cursor, int(t.size())));
 }
-
-bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 }  // namespace
 
 bool InsertsNothing(const QKeyEvent* k)
@@ -128,6 +130,7 @@ void InstallFieldRules(const FieldConvention& row)
         c->setCompleter(nullptr);
     }
     RefuseUnstorableText(field);
+    SelectTextOnEntry(field);
     MoveOnReturn(field, row.next);
     if (rules & (FieldRule::Digits | FieldRule::Money | FieldRule::PickOnly)) {
         AddFieldStep(field, FieldStep::KeyFilter, [rules](QObject*, QEvent* e) {
@@ -163,8 +166,18 @@ QWidget* FieldHolder(QWidget* field) { return field->parentWidget(); }
 void MoveOnReturn(QWidget* field, QWidget* next)
 {
     AddFieldStep(field, FieldStep::ReturnChain, [next = QPointer<QWidget>(next)](QObject*, QEvent* e) {
-        if (e->type() != QEvent::KeyPress || !isReturn(static_cast<QKeyEvent*>(e)->key())) return false;
+        if (e->type() != QEvent::KeyPress || !IsReturnKey(static_cast<QKeyEvent*>(e))) return false;
         if (next) next->setFocus(Qt::TabFocusReason);
         return true;
     });
+}
+
+std::function<void()> WholeNumberExit(QLineEdit* field)
+{
+    return [field] { RewriteText(field, WholeExit(field->text(), field->maxLength())); };
+}
+
+std::function<void()> MoneyNumberExit(QLineEdit* field)
+{
+    return [field] { RewriteText(field, MoneyExit(field->text(), field->maxLength())); };
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 // One row of a card window's field table: the field (a QLineEdit or an editable QComboBox),
@@ -23,7 +24,8 @@ struct FieldConvention {
 void InstallFieldConventions(const std::vector<FieldConvention>& table);
 // The rules of one row, without a focus rectangle, as steps of the field (FieldSteps.h): the
 // Return chain (Return never releases the focus by itself), the key filter, the entry guard,
-// the rewriting on key release and on exit, and the row's exit.
+// the selection on entering (FocusSelection.h), the rewriting on key release and on exit, and
+// the row's exit.
 void InstallFieldRules(const FieldConvention& row);
 QWidget* FieldHolder(QWidget* field);
 // The Return step alone: Return in field moves the focus to next, as Tab would, and goes no further.
@@ -43,5 +45,9 @@ bool PickKeyPasses(const QKeyEvent* k);
 bool InsertsNothing(const QKeyEvent* k);
 // Paste and cut by their keys (Ctrl+V, Shift+Insert, Ctrl+X, Shift+Delete).
 bool PastesOrCuts(const QKeyEvent* k);
+// The exits of a whole-number and of a money field (WholeExit, MoneyExit), never giving a text
+// longer than the field holds.
+std::function<void()> WholeNumberExit(QLineEdit* field);
+std::function<void()> MoneyNumberExit(QLineEdit* field);
 // "effDitta" for "txtDitta".
 QString FocusRectName(const QString& fieldName);

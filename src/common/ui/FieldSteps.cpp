@@ -1,10 +1,12 @@
 #include "common/ui/FieldSteps.h"
-#include "common/ui/FieldText.h"
+#include "common/ui/LineEdit.h"
+#include <QCoreApplication>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -31,18 +33,22 @@ public:
     {
         // After every step of its kind or of an earlier kind.
         auto at = std::upper_bound(m_steps.begin(), m_steps.end(), step.kind,
-                                   [](FieldStep kind, const Step& s) { return kind < s.kind; });
-        m_steps.insert(at, std::move(step));
+                                   [](FieldStep kind, const std::shared_ptr<const Step>& s) { return kind < s->kind; });
+        m_steps.insert(at, std::make_shared<const Step>(std::move(step)));
     }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (o != m_field && o != m_edit) return false;
         const bool ofEdit = o != m_field;
-        for (std::size_t i = 0; i < m_steps.size(); ++i) {
-            const Step& s = m_steps[i];
-            if (ofEdit && s.sees != StepSees::ComboEditToo) continue;
-            if (s.handler(o, e)) return true;
+        // The steps as they are now: a step may add another one, or delete the field and with it
+        // this guard, while it runs.
+        const std::vector<std::shared_ptr<const Step>> steps = m_steps;
+        const QPointer<FieldGuard> alive(this);
+        for (const std::shared_ptr<const Step>& s : steps) {
+            if (ofEdit && s->sees != StepSees::ComboEditToo) continue;
+            if (s->handler(o, e)) return true;
+            if (!alive) return true;  // the field is gone: nothing may see the event any more
         }
         return false;
     }
@@ -51,25 +57,43 @@ private:
     // Compared with the objects events are for, also while those are being destroyed.
     QPointer<QObject> m_field;
     QPointer<QObject> m_edit;
-    std::vector<Step> m_steps;
+    std::vector<std::shared_ptr<const Step>> m_steps;
 };
+
+// An input method's commit goes inside the text: a replacement that starts past its end (the
+// edit would fill the gap with blanks) or before its start is moved to the nearest end. The
+// first entry step of every field.
+bool CommitInsideText(QWidget* field, QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::InputMethod) return false;
+    auto* im = static_cast<QInputMethodEvent*>(e);
+    const QLineEdit* edit = LineEditOf(field);
+    if (!edit || im->commitString().isEmpty()) return false;
+    // The text without the selection, which the commit replaces first.
+    const int selected = int(edit->selectedText().size());
+    const int cursor = selected > 0 ? edit->selectionStart() : edit->cursorPosition();
+    const int size = int(edit->text().size()) - selected;
+    const int at = qBound(0, cursor + im->replacementStart(), size);
+    const int length = qBound(0, im->replacementLength(), size - at);
+    if (at == cursor + im->replacementStart() && length == im->replacementLength()) return false;
+    QInputMethodEvent inside(im->preeditString(), im->attributes());
+    inside.setCommitString(im->commitString(), at - cursor, length);
+    QCoreApplication::sendEvent(o, &inside);
+    return true;
+}
 
 FieldGuard* GuardOf(QWidget* field)
 {
     for (QObject* c : field->children())
         if (auto* g = dynamic_cast<FieldGuard*>(c)) return g;
-    return new FieldGuard(field);
+    auto* guard = new FieldGuard(field);
+    guard->add(Step{FieldStep::EntryRule, StepSees::Field,
+                    [field](QObject* o, QEvent* e) { return CommitInsideText(field, o, e); }});
+    return guard;
 }
 }  // namespace
 
 void AddFieldStep(QWidget* field, FieldStep step, FieldStepHandler handler, StepSees sees)
 {
     GuardOf(field)->add(Step{step, sees, std::move(handler)});
-}
-
-void AddFieldStep(QWidget* field, FieldStep step, QObject* handler, StepSees sees)
-{
-    AddFieldStep(
-        field, step, [object = QPointer<QObject>(handler)](QObject* o, QEvent* e) { return object && object->eventFilter(o, e); },
-        sees);
 }

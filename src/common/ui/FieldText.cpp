@@ -1,16 +1,10 @@
 #include "common/ui/FieldText.h"
 #include "common/ui/FocusSelection.h"
+#include "common/ui/LineEdit.h"
 #include "common/ui/TextStart.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-
-QLineEdit* LineEditOf(QWidget* control)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(control)) return e;
-    if (auto* c = qobject_cast<QComboBox*>(control)) return c->lineEdit();
-    return nullptr;
-}
 
 QString FieldText(const QWidget* control)
 {

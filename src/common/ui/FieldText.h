@@ -4,8 +4,6 @@
 class QLineEdit;
 class QWidget;
 
-// The line edit of a card control: the edit itself or a combo's edit; nullptr for others.
-QLineEdit* LineEditOf(QWidget* control);
 // The text of a card control (edit, combo edit, label), and setting it.
 QString FieldText(const QWidget* control);
 // Puts a text in as the program does when it loads a card, starts a new one or takes a pick: the

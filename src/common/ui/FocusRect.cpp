@@ -48,6 +48,6 @@ QWidget* WithFocusRect(QWidget* field, const QString& effName)
     lay->addWidget(field);
     auto* filter = new FocusRectFilter(holder, rect);
     holder->installEventFilter(filter);
-    AddFieldStep(field, FieldStep::FocusRect, filter);
+    AddFieldStep(field, FieldStep::FocusRect, filter, &FocusRectFilter::eventFilter);
     return holder;
 }

@@ -1,21 +1,32 @@
 #include "common/ui/FocusSelection.h"
 #include "common/ui/FieldSteps.h"
-#include "common/ui/TextStart.h"
+#include "common/ui/LineEdit.h"
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
+void SelectWholeFromStart(QLineEdit* edit)
+{
+    const int size = int(edit->text().size());
+    if (edit->selectedText().size() != size || edit->cursorPosition() != 0) edit->setSelection(size, -size);
+}
+
 namespace {
-// See SelectTextOnFocus.
-class FocusSelection : public QObject {
+// See SelectTextOnEntry and SelectNumberOnEntry.
+class EntrySelection : public QObject {
 public:
-    explicit FocusSelection(QLineEdit* edit) : QObject(edit), m_edit(edit)
+    EntrySelection(QWidget* field, QLineEdit* edit) : QObject(field), m_field(field), m_edit(edit) {}
+
+    void makeNumber()
     {
+        if (m_number) return;
+        m_number = true;
         // A text the program changes by itself while the field has its window's focus is
         // selected too; the user's own edits signal textEdited first.
-        connect(edit, &QLineEdit::textEdited, this, [this] { m_userEdit = true; });
-        connect(edit, &QLineEdit::textChanged, this, [this] {
+        connect(m_edit, &QLineEdit::textEdited, this, [this] { m_userEdit = true; });
+        connect(m_edit, &QLineEdit::textChanged, this, [this] {
             const bool user = m_userEdit;
             m_userEdit = false;
             if (!user) selectIfFocused();
@@ -24,27 +35,42 @@ public:
 
     bool selectIfFocused()
     {
-        if (m_edit->window()->focusWidget() != m_edit) return false;
+        if (!m_number || m_field->window()->focusWidget() != m_field) return false;
         SelectWholeFromStart(m_edit);
         return true;
     }
 
-    bool eventFilter(QObject* o, QEvent* e) override
+    void select()
     {
-        if (o != m_edit) return false;
-        m_comeback.see(m_edit, e);
+        if (m_edit->inputMask().isEmpty()) SelectWholeFromStart(m_edit);
+    }
+
+    // The program puts the focus in the field while its window is not active: the activation
+    // that gives the field the focus is no giving back.
+    void focusedByProgram() { m_byProgram = true; }
+
+    bool see(QObject* o, QEvent* e)
+    {
+        if (o != m_field) return false;
         switch (e->type()) {
         case QEvent::FocusIn:
             focusIn(static_cast<QFocusEvent*>(e)->reason());
             break;
         case QEvent::FocusOut:
+            // A window hidden takes the focus with its activation too, but is shown anew later.
+            m_left = static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason && m_field->isVisible();
             m_clickSelects = false;
             m_heldButton = Qt::NoButton;
             break;
+        case QEvent::Hide:
+            // Minimising hides the children spontaneously; the window comes back as it was.
+            if (!e->spontaneous()) m_left = false;
+            break;
         case QEvent::MouseButtonPress: {
-            // The click that gave the focus keeps the selection that the focus made: the edit
-            // sees neither its press, which would put the cursor where it landed, nor the moves
-            // and release that would select part of the text or copy it to the X11 selection.
+            // The click that gave a number field the focus keeps the selection that the focus
+            // made: the edit sees neither its press, which would put the cursor where it landed,
+            // nor the moves and release that would select part of the text or copy it to the X11
+            // selection.
             m_heldButton = Qt::NoButton;
             if (!m_clickSelects) break;
             m_clickSelects = false;
@@ -68,35 +94,73 @@ public:
 private:
     void focusIn(Qt::FocusReason reason)
     {
-        // A popup (the context menu) closing, or the window active again after a box or another
-        // program, leaves the field as the user left it.
-        if (reason == Qt::PopupFocusReason || m_comeback.givenBack(reason)) return;
-        SelectWholeFromStart(m_edit);
-        m_clickSelects = reason == Qt::MouseFocusReason;
+        const bool givenBack = reason == Qt::ActiveWindowFocusReason && m_left && !m_byProgram;
+        m_left = false;
+        m_byProgram = false;
+        switch (reason) {
+        case Qt::PopupFocusReason:
+        case Qt::MenuBarFocusReason:
+        case Qt::NoFocusReason:
+            return;  // a popup or menu closing gives the field back as it was
+        case Qt::MouseFocusReason:
+            if (!m_number) return;  // the click puts the cursor
+            select();
+            m_clickSelects = true;
+            return;
+        default:
+            if (!givenBack) select();
+        }
     }
 
+    QWidget* m_field;
     QLineEdit* m_edit;
-    WindowComeback m_comeback;
+    bool m_number = false;
+    bool m_left = false;       // the focus left with the window's activation, the field still shown
+    bool m_byProgram = false;  // the program put the focus here while the window was not active
     bool m_userEdit = false;
     bool m_clickSelects = false;
     Qt::MouseButton m_heldButton = Qt::NoButton;  // of the focusing click, while it is down
 };
 
-FocusSelection* SelectionOf(QLineEdit* edit)
+EntrySelection* RuleOf(QWidget* field)
 {
-    for (QObject* c : edit->children())
-        if (auto* s = dynamic_cast<FocusSelection*>(c)) return s;
+    if (!field) return nullptr;
+    for (QObject* c : field->children())
+        if (auto* s = dynamic_cast<EntrySelection*>(c)) return s;
     return nullptr;
 }
 }  // namespace
 
-void SelectTextOnFocus(QLineEdit* edit)
+void SelectTextOnEntry(QWidget* field)
 {
-    if (!SelectionOf(edit)) AddFieldStep(edit, FieldStep::Selection, new FocusSelection(edit));
+    QLineEdit* edit = LineEditOf(field);
+    if (!edit || RuleOf(field)) return;
+    auto* rule = new EntrySelection(field, edit);
+    AddFieldStep(field, FieldStep::Selection, rule, &EntrySelection::see);
+}
+
+void SelectNumberOnEntry(QLineEdit* edit)
+{
+    SelectTextOnEntry(edit);
+    RuleOf(edit)->makeNumber();
 }
 
 bool SelectPutText(QLineEdit* edit)
 {
-    FocusSelection* s = SelectionOf(edit);
+    EntrySelection* s = RuleOf(edit);
     return s && s->selectIfFocused();
+}
+
+void FocusField(QWidget* field)
+{
+    EntrySelection* rule = RuleOf(field);
+    if (!field->isActiveWindow()) {
+        // No focus event now: the field learns it at the activation.
+        if (rule) rule->focusedByProgram();
+    } else if (QApplication::focusWidget() != field) {
+        field->setFocus(Qt::OtherFocusReason);  // the focus event selects
+        return;
+    }
+    field->setFocus(Qt::OtherFocusReason);
+    if (rule) rule->select();
 }

@@ -8,13 +8,15 @@
 #include "common/text.h"
 #include "common/ui/FieldConventions.h"
 #include "common/ui/FocusRect.h"
+#include "common/ui/FocusSelection.h"
 #include "common/ui/LineList.h"
 #include "common/ui/Msg.h"
 #include "common/ui/Pictures.h"
+#include "common/ui/TextStart.h"
 #include "common/ui/Widgets.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,6 +120,7 @@ void ListWindow::buildCriteriaPanel(QWidget* host)
         auto* edit = make<QLineEdit>(cell, c.edit);
         cv->addWidget(caption);
         cv->addWidget(WithFocusRect(edit, effName(c.edit)));
+        KeepTextStartInSight(edit);
         m_criteria.push_back(edit);
         grid->addWidget(cell, int(i) % rows, int(i) / rows);
     }
@@ -161,6 +164,7 @@ void ListWindow::buildResultPanel(QWidget* host)
     txtTrova = make<QLineEdit>(host, "txtTrova");
     btnTrova = button(host, "btnTrova", QStringLiteral("Trova"));
     MoveOnReturn(txtTrova, btnTrova);
+    KeepTextStartInSight(txtTrova);
     auto* find = new QHBoxLayout;
     find->addWidget(txtTrova, 1);
     find->addWidget(btnTrova);
@@ -265,10 +269,10 @@ void ListWindow::showEvent(QShowEvent* e)
     if (lstRecords->count() > 0) lstRecords->setCurrentRow(0);
     txtTrova->clear();
     if (isSearchWindow()) {
-        if (!m_criteria.empty()) m_criteria.front()->setFocus();
+        if (!m_criteria.empty()) FocusField(m_criteria.front());
     } else {
         fill();
-        txtTrova->setFocus();
+        FocusField(txtTrova);
     }
 }
 
@@ -326,7 +330,7 @@ void ListWindow::btnCercaClick()
     panContainer->show();
     panAvvio->hide();
     txtTrova->clear();
-    txtTrova->setFocus();
+    FocusField(txtTrova);
 }
 
 void ListWindow::fill()

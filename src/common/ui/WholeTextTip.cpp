@@ -1,6 +1,6 @@
 #include "common/ui/WholeTextTip.h"
 #include "common/ui/FieldSteps.h"
-#include "common/ui/FieldText.h"
+#include "common/ui/LineEdit.h"
 #include "common/ui/PlainTip.h"
 #include <QComboBox>
 #include <QEvent>

@@ -74,18 +74,17 @@ void SetGradientBackground(QWidget* w, QColor top, QColor bottom)
     w->setAutoFillBackground(true);
 }
 
+bool IsReturnKey(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
 namespace {
 class ReturnClicks : public QObject {
 public:
     explicit ReturnClicks(QAbstractButton* b) : QObject(b), m_button(b) {}
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_button->click();
-                return true;
-            }
+        if (e->type() == QEvent::KeyPress && IsReturnKey(static_cast<QKeyEvent*>(e))) {
+            m_button->click();
+            return true;
         }
         return QObject::eventFilter(o, e);
     }

@@ -16,7 +16,10 @@ T* make(QWidget* parent, const char* name, Args&&... args)
 }
 
 class QAbstractButton;
+class QKeyEvent;
 class QPushButton;
+// Return or the keypad's Enter.
+bool IsReturnKey(const QKeyEvent* k);
 // Return or Enter on the focused button presses it, without making it a default button that
 // would take Return from the dialog's edits.
 void ClickOnReturn(QAbstractButton* b);
