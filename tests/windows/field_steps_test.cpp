@@ -6,6 +6,7 @@
 #include "UserInput.h"
 #include "common/ui/FieldConventions.h"
 #include "common/ui/FieldSteps.h"
+#include "common/ui/FocusSelection.h"
 #include "common/ui/TextStart.h"
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -41,6 +42,66 @@ TEST(FieldSteps, RunInTheirDeclaredOrderWhicheverWasAddedFirst)
     QTest::keyClick(edit, Qt::Key_B);
     EXPECT_EQ(ran, QStringList({"own", "takes"}));
     EXPECT_EQ(edit->text(), "a");
+}
+
+// A step may add another one while it runs: the new one sees the events after, and the running
+// step's own data stays whole (a step list grown under it would free it).
+TEST(FieldSteps, AStepMayAddAStepWhileItRuns)
+{
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    QStringList ran;
+    for (int i = 0; i < 8; ++i) AddFieldStep(edit, FieldStep::Exit, [](QObject*, QEvent*) { return false; });
+    const QString name = QStringLiteral("adding");
+    bool added = false;
+    AddFieldStep(edit, FieldStep::OwnRule, [&ran, &added, edit, name](QObject*, QEvent* e) {
+        if (e->type() != QEvent::KeyPress) return false;
+        if (!added) {
+            added = true;
+            for (int i = 0; i < 16; ++i)
+                AddFieldStep(edit, FieldStep::KeyFilter, [&ran](QObject*, QEvent* ev) {
+                    if (ev->type() == QEvent::KeyPress) ran << QStringLiteral("added");
+                    return false;
+                });
+        }
+        ran << name;
+        return false;
+    });
+    QTest::keyClick(edit, Qt::Key_A);
+    EXPECT_EQ(ran, QStringList({"adding"}));
+    ran.clear();
+    QTest::keyClick(edit, Qt::Key_B);
+    EXPECT_EQ(ran.size(), 17);
+    EXPECT_EQ(ran.value(0), "adding");
+    EXPECT_EQ(edit->text(), "ab");
+}
+
+// A field the program puts the focus in while its window is not active (a box still over it)
+// comes selected from its start when the window's activation gives it the focus, also the very
+// field that had the focus when the box came.
+TEST(FieldFocusedByTheProgram, IsSelectedWhenItsWindowIsActiveAgain)
+{
+    for (const bool same : {true, false}) {
+        SCOPED_TRACE(same ? "the field that had the focus" : "another field");
+        QWidget window;
+        auto* first = new QLineEdit(QStringLiteral("Ricambi Rossi"), &window);
+        auto* second = new QLineEdit(QStringLiteral("Via Roma 1"), &window);
+        second->move(0, 40);
+        for (QLineEdit* e : {first, second}) KeepTextStartInSight(e);
+        Activate(&window);
+        QTest::mouseClick(first, Qt::LeftButton);
+        QTest::keyClick(first, Qt::Key_End);
+        QWidget box;
+        Activate(&box);
+        QLineEdit* target = same ? first : second;
+        FocusField(target);
+        EXPECT_FALSE(window.isActiveWindow());
+        box.hide();
+        Activate(&window);
+        ASSERT_EQ(QApplication::focusWidget(), target);
+        EXPECT_EQ(target->selectedText(), target->text());
+        EXPECT_EQ(target->cursorPosition(), 0);
+    }
 }
 
 namespace {
@@ -105,30 +166,38 @@ TEST(FieldShownAnew, IsSelectedFromItsStart)
     EXPECT_EQ(second->cursorPosition(), 0);
 }
 
-// An input method's commit that names a place past the end of a number goes at its end: no
-// blanks fill the gap, and a refused one changes nothing.
-TEST_F(SupplierFieldFocus, AnInputMethodCommitNeverLeavesBlanksInANumber)
+// An input method's commit that names a place past the end of the text goes at its end, one
+// before its start at its start: no blanks fill the gap, in a number or a text field, and a
+// refused one changes nothing.
+TEST_F(SupplierFieldFocus, AnInputMethodCommitNeverLeavesBlanks)
 {
     const struct Case {
+        QLineEdit* TfrmFornitori::*field;
         const char* commit;
         int replacementStart;
         int replacementLength;
         const char* after;
     } cases[] = {
-        {"5", 6, 0, "12345"},
-        {"5", 40, 3, "12345"},
-        {"9", -1, 1, "1239"},   // over the last digit
-        {"9", -9, 1, "9234"},   // before the start: over the first
-        {"a", 6, 0, "1234"},
+        {&TfrmFornitori::txtCarta, "5", 6, 0, "12345"},
+        {&TfrmFornitori::txtCarta, "5", 40, 3, "12345"},
+        {&TfrmFornitori::txtCarta, "9", -1, 1, "1239"},  // over the last digit
+        {&TfrmFornitori::txtCarta, "9", -9, 1, "9234"},  // before the start: over the first
+        {&TfrmFornitori::txtCarta, "a", 6, 0, "1234"},
+        {&TfrmFornitori::txtNote, "5", 6, 0, "12345"},
+        {&TfrmFornitori::txtNote, "xy", 40, 3, "1234xy"},
+        {&TfrmFornitori::txtNote, "9", -1, 1, "1239"},
+        {&TfrmFornitori::txtNote, "a", -9, 0, "a1234"},
+        {&TfrmFornitori::txtNote, "a", -9, 2, "a34"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.commit + std::to_string(c.replacementStart));
-        w->txtCarta->setFocus();
-        w->txtCarta->setText("1234");
-        QTest::keyClick(w->txtCarta, Qt::Key_End);
+        QLineEdit* field = w->*c.field;
+        SCOPED_TRACE(field->objectName().toStdString() + " " + c.commit + std::to_string(c.replacementStart));
+        field->setFocus();
+        field->setText("1234");
+        QTest::keyClick(field, Qt::Key_End);
         QInputMethodEvent e;
         e.setCommitString(QString::fromUtf8(c.commit), c.replacementStart, c.replacementLength);
-        QApplication::sendEvent(w->txtCarta, &e);
-        EXPECT_EQ(w->txtCarta->text(), QString::fromUtf8(c.after));
+        QApplication::sendEvent(field, &e);
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.after));
     }
 }

@@ -1,7 +1,6 @@
 #include "common/ui/FocusSelection.h"
 #include "common/ui/FieldSteps.h"
 #include "common/ui/LineEdit.h"
-#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -44,10 +43,6 @@ public:
     {
         if (m_edit->inputMask().isEmpty()) SelectWholeFromStart(m_edit);
     }
-
-    // The program puts the focus in the field while its window is not active: the activation
-    // that gives the field the focus is no giving back.
-    void focusedByProgram() { m_byProgram = true; }
 
     bool see(QObject* o, QEvent* e)
     {
@@ -94,9 +89,8 @@ public:
 private:
     void focusIn(Qt::FocusReason reason)
     {
-        const bool givenBack = reason == Qt::ActiveWindowFocusReason && m_left && !m_byProgram;
+        const bool givenBack = reason == Qt::ActiveWindowFocusReason && m_left;
         m_left = false;
-        m_byProgram = false;
         switch (reason) {
         case Qt::PopupFocusReason:
         case Qt::MenuBarFocusReason:
@@ -116,7 +110,6 @@ private:
     QLineEdit* m_edit;
     bool m_number = false;
     bool m_left = false;       // the focus left with the window's activation, the field still shown
-    bool m_byProgram = false;  // the program put the focus here while the window was not active
     bool m_userEdit = false;
     bool m_clickSelects = false;
     Qt::MouseButton m_heldButton = Qt::NoButton;  // of the focusing click, while it is down
@@ -153,14 +146,9 @@ bool SelectPutText(QLineEdit* edit)
 
 void FocusField(QWidget* field)
 {
-    EntrySelection* rule = RuleOf(field);
-    if (!field->isActiveWindow()) {
-        // No focus event now: the field learns it at the activation.
-        if (rule) rule->focusedByProgram();
-    } else if (QApplication::focusWidget() != field) {
-        field->setFocus(Qt::OtherFocusReason);  // the focus event selects
-        return;
-    }
+    // The focus event selects the text, but a field that has the focus already gets none, nor
+    // does one in a window that is not active: the selection is made here too, and a window
+    // that its activation gives the field back to leaves it so.
     field->setFocus(Qt::OtherFocusReason);
-    if (rule) rule->select();
+    if (EntrySelection* rule = RuleOf(field)) rule->select();
 }

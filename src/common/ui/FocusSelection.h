@@ -21,8 +21,8 @@ void SelectNumberOnEntry(QLineEdit* edit);
 bool SelectPutText(QLineEdit* edit);
 // The program puts the focus in field (a command's or a warning's "focus to the field", a
 // dialog's field as it shows): its text is selected as on Tab, also when the field has the focus
-// already, and again when its window, not active yet (a box still closing over it), gives the
-// field the focus with its activation.
+// already or its window is not active yet (a box still closing over it), and stays so when the
+// window's activation gives the field the focus.
 void FocusField(QWidget* field);
 // Selects the whole text with the cursor at its start, so that its beginning shows.
 void SelectWholeFromStart(QLineEdit* edit);
