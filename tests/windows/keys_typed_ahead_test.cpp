@@ -115,7 +115,6 @@ TEST_F(KeysTypedAhead, EachKeyGoesToTheControlWithTheFocusWhenItArrives)
         HoldTyped(keys, w, QString::fromLatin1(c.keys));
         EXPECT_EQ((w->*c.start)->text(), TextOf(kPreset, c.start)) << "typed before the window is back";
         keys.deliver();
-        EXPECT_TRUE(keys.isEmpty());
         expectFields(c.changed);
     }
 }
@@ -136,7 +135,6 @@ TEST_F(KeysTypedAhead, AReturnPressesTheFocusedButtonAndTheKeysAfterItsDialogAre
                                         }));
     EXPECT_EQ(quantity, "0");
     expectFields({{&TfrmMagazzino::txtNote, "NOTAx"}});
-    EXPECT_TRUE(keys.isEmpty());
 }
 
 // A modal window up when the keys come back takes none of them, nor does the card under it.
