@@ -36,11 +36,12 @@ public:
     explicit HeldKeys(QObject* parent = nullptr);
     ~HeldKeys() override;
 
-    // A key the desktop sent. closed: to a modal window that has closed, which was opened over
-    // openedOver (nullptr for none). Held are such a key and, once one is, every key after it, so
-    // that they keep their order; not the release of a key pressed before, which goes where its
-    // press went (that of the key that closed the window belongs to it: swallowed). True when the
-    // key must go no further.
+    // Takes a key the desktop sent. closed: it was sent to a modal window that has closed.
+    // openedOver: the window that one was opened over (nullptr for none).
+    // A key for a closed window is held, and so is every key after it, so that they keep their
+    // order. A release whose press was not held is not held: sent to the closed window, it is
+    // that of the key that closed it, and is swallowed; else it goes on to where it was sent.
+    // Returns true when the key is held or swallowed: it must go no further. False: it goes on.
     bool offer(const QKeyEvent& key, bool closed, QWidget* openedOver);
     bool isEmpty() const { return m_held.empty(); }
     // Types the held keys once the program is through with what it is doing now, if the window
