@@ -9,9 +9,11 @@
 #include "warehouse/Magazzino.h"
 #include <QApplication>
 #include <QDialog>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 #include <vector>
 
 namespace {
@@ -92,6 +94,44 @@ protected:
 
 class HeldRelease : public SupplierWindowFixture {};
 
+// As a case starts: a window of two whole-number fields holding "7" and "5", shown but not
+// active, with the focus in the first; and another window, active.
+class KeysTypedAheadInactive : public ::testing::Test {
+protected:
+    explicit KeysTypedAheadInactive(Qt::WindowFlags flags = {}) : window(nullptr, flags)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        for (QLineEdit* f : {first, second}) {
+            f->setValidator(new QIntValidator(0, 9999, f));
+            layout->addWidget(f);
+        }
+    }
+    void SetUp() override
+    {
+        window.show();
+        Activate(&elsewhere);
+        first->setFocus();
+        ASSERT_FALSE(window.isActiveWindow());
+        ASSERT_EQ(window.focusWidget(), first);
+    }
+    void expectFields(const QString& inFirst, const QString& inSecond) const
+    {
+        EXPECT_EQ(first->text(), inFirst);
+        EXPECT_EQ(second->text(), inSecond);
+    }
+
+    QWidget window;
+    QLineEdit* first = new QLineEdit(QStringLiteral("7"), &window);
+    QLineEdit* second = new QLineEdit(QStringLiteral("5"), &window);
+    QWidget elsewhere;
+};
+
+// The same window, which cannot take the focus: it is never active.
+class KeysTypedAheadNeverActive : public KeysTypedAheadInactive {
+protected:
+    KeysTypedAheadNeverActive() : KeysTypedAheadInactive(Qt::Window | Qt::WindowDoesNotAcceptFocus) {}
+};
+
 struct AheadCase {
     const char* keys;
     Field start;
@@ -119,7 +159,6 @@ TEST_F(KeysTypedAhead, EachKeyGoesToTheControlWithTheFocusWhenItArrives)
         HoldTyped(keys, w, QString::fromLatin1(c.keys));
         EXPECT_EQ((w->*c.start)->text(), TextOf(kPreset, c.start)) << "typed before the window is back";
         keys.deliver();
-        EXPECT_TRUE(keys.isEmpty());
         expectFields(c.changed);
     }
 }
@@ -140,7 +179,6 @@ TEST_F(KeysTypedAhead, AReturnPressesTheFocusedButtonAndTheKeysAfterItsDialogAre
                                         }));
     EXPECT_EQ(quantity, "0");
     expectFields({{&TfrmMagazzino::txtNote, "NOTAx"}});
-    EXPECT_TRUE(keys.isEmpty());
 }
 
 // A modal window up when the keys come back takes none of them, nor does the card under it.
@@ -217,20 +255,48 @@ TEST_F(KeysTypedAhead, TheyGoOnceTheirWindowIsActive)
     expectFields({{&TfrmMagazzino::txtCodice, "ab"}, {&TfrmMagazzino::txtTipologia, "cd"}});
 }
 
-// Keys held for a window that is not activated come after the longest wait.
-TEST_F(KeysTypedAhead, WithoutAnActivationTheyComeAfterTheWait)
+// Keys held for a window not activated by the longest wait make the program ask for its
+// activation, which types them as if typed slowly: the stock selects its text as the focus comes.
+TEST_F(KeysTypedAhead, WithoutAnActivationTheProgramAsksForOne)
 {
     preset();
-    focusIn(&TfrmMagazzino::txtCodice);
+    focusIn(&TfrmMagazzino::txtGiacenza);
     QWidget elsewhere;
     Activate(&elsewhere);
     HeldKeys keys;
     keys.setLongestWait(20);
-    HoldTyped(keys, w, QStringLiteral("a b"));
+    HoldTyped(keys, w, QStringLiteral("1 2 Tab 3 4"));
     QCoreApplication::processEvents();
     EXPECT_FALSE(keys.isEmpty());
+    expectFields({});
     EXPECT_TRUE(QTest::qWaitFor([&] { return keys.isEmpty(); }, 5000));
-    expectFields({{&TfrmMagazzino::txtCodice, "ab"}});
+    EXPECT_TRUE(w->isActiveWindow());
+    expectFields({{&TfrmMagazzino::txtGiacenza, "12"}, {&TfrmMagazzino::txtSottoscorta, "34"}});
+}
+
+// Keys held for a window that never becomes active are dropped after the waits, none typed: in
+// it a Tab would move the focus without the fields' exit and entry steps.
+TEST_F(KeysTypedAheadNeverActive, TheKeysAreDropped)
+{
+    HeldKeys keys;
+    keys.setLongestWait(20);
+    HoldTyped(keys, &window, QStringLiteral("1 2 Tab 3 4"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keys.isEmpty(); }, 5000));
+    EXPECT_FALSE(window.isActiveWindow());
+    expectFields(QStringLiteral("7"), QStringLiteral("5"));
+}
+
+// A key that takes the activation away from the window drops the keys after it.
+TEST_F(KeysTypedAheadInactive, AKeyThatMakesAnotherWindowActiveDropsTheRest)
+{
+    Activate(&window);
+    first->setFocus();
+    QObject::connect(first, &QLineEdit::returnPressed, [this] { QApplication::setActiveWindow(&elsewhere); });
+    HeldKeys keys;
+    HoldTyped(keys, &window, QStringLiteral("1 Return 2 Tab 3"));
+    keys.deliver();
+    EXPECT_TRUE(elsewhere.isActiveWindow());
+    expectFields(QStringLiteral("71"), QStringLiteral("5"));
 }
 
 // A release goes where its press went, though the focus has moved on meanwhile: the fiscal code

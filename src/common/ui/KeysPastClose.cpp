@@ -31,7 +31,7 @@ HeldKeys::HeldKeys(QObject* parent) : QObject(parent)
 {
     m_wait.setSingleShot(true);
     m_wait.setInterval(kLongestWaitMs);
-    connect(&m_wait, &QTimer::timeout, this, &HeldKeys::deliver);
+    connect(&m_wait, &QTimer::timeout, this, &HeldKeys::waited);
     qApp->installEventFilter(this);
 }
 
@@ -93,9 +93,25 @@ void HeldKeys::deliverSoon()
     });
 }
 
+void HeldKeys::waited()
+{
+    QWidget* back = destination();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!m_waitedOnce && back && !back->isActiveWindow() && (!modal || modal == back)) {
+        // Left without an activation by the window manager: the program asks for one, which
+        // delivers the keys, and waits as long again.
+        m_waitedOnce = true;
+        if (!(back->windowFlags() & Qt::WindowDoesNotAcceptFocus)) back->activateWindow();
+        m_wait.start();
+        return;
+    }
+    deliver();
+}
+
 void HeldKeys::deliver()
 {
     m_wait.stop();
+    m_waitedOnce = false;
     QPointer<QWidget> window = destination();
     std::vector<std::unique_ptr<QKeyEvent>> keys;
     keys.swap(m_held);
@@ -105,7 +121,9 @@ void HeldKeys::deliver()
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != window) return;
     // A key can open a modal window and run its loop before the next one is typed: a window
-    // shown since then, or its window gone, leaves the rest of the keys dropped.
+    // shown since then, or its window gone, hidden or no longer active, leaves the rest of the
+    // keys dropped. In an inactive window the focus would move without the controls' exit and
+    // entry steps.
     const int modals = m_modalsShown;
     bool dropping = false;
     std::map<quint64, QPointer<QWidget>> pressedInto;  // where each key pressed went
@@ -119,7 +137,7 @@ void HeldKeys::deliver()
             if (to) QCoreApplication::sendEvent(to, k.get());
             continue;
         }
-        dropping = dropping || !window || !window->isVisible() || m_modalsShown != modals;
+        dropping = dropping || !window || !window->isVisible() || !window->isActiveWindow() || m_modalsShown != modals;
         if (dropping) continue;
         QWidget* to = window->focusWidget() ? window->focusWidget() : window.data();
         pressedInto[id] = to;
