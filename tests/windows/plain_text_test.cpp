@@ -88,19 +88,21 @@ TEST_F(PlainText, AMessageShowsAUsersValueAsTyped)
     QString shown;
     bool rich = true;
     bool seen = false;
+    // Whatever is up is closed, so that a fault fails the test instead of leaving the box open.
     QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(box);
-        seen = true;
-        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        ASSERT_TRUE(label);
-        shown = label->text();
-        const Qt::TextFormat format = label->textFormat();
-        rich = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(shown));
-        box->accept();
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        const QLabel* label = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+        if (label) {
+            seen = true;
+            shown = label->text();
+            const Qt::TextFormat format = label->textFormat();
+            rich = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(shown));
+        }
+        if (modal) modal->close();
     });
     Msg::plain(text);
-    ASSERT_TRUE(seen);
+    ASSERT_TRUE(seen) << "no message box with its text label";
     EXPECT_EQ(shown, text);
     EXPECT_FALSE(rich);
 }
