@@ -44,6 +44,25 @@ TEST(FieldSteps, RunInTheirDeclaredOrderWhicheverWasAddedFirst)
     EXPECT_EQ(edit->text(), "a");
 }
 
+namespace {
+// A window of two text fields that keep their start in sight, active, the cursor at the end of
+// the one the clerk clicked into.
+struct TwoFields {
+    explicit TwoFields(bool inFirst)
+    {
+        second->move(0, 40);
+        for (QLineEdit* e : {first, second}) KeepTextStartInSight(e);
+        Activate(&window);
+        QLineEdit* clicked = inFirst ? first : second;
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        QTest::keyClick(clicked, Qt::Key_End);
+    }
+    QWidget window;
+    QLineEdit* first = new QLineEdit(QStringLiteral("Ricambi Rossi"), &window);
+    QLineEdit* second = new QLineEdit(QStringLiteral("Via Roma 1"), &window);
+};
+}  // namespace
+
 // A step may add another one while it runs: the new one sees the events after, and the running
 // step's own data stays whole (a step list grown under it would free it).
 TEST(FieldSteps, AStepMayAddAStepWhileItRuns)
@@ -83,21 +102,14 @@ TEST(FieldFocusedByTheProgram, IsSelectedWhenItsWindowIsActiveAgain)
 {
     for (const bool same : {true, false}) {
         SCOPED_TRACE(same ? "the field that had the focus" : "another field");
-        QWidget window;
-        auto* first = new QLineEdit(QStringLiteral("Ricambi Rossi"), &window);
-        auto* second = new QLineEdit(QStringLiteral("Via Roma 1"), &window);
-        second->move(0, 40);
-        for (QLineEdit* e : {first, second}) KeepTextStartInSight(e);
-        Activate(&window);
-        QTest::mouseClick(first, Qt::LeftButton);
-        QTest::keyClick(first, Qt::Key_End);
+        TwoFields fields(true);
         QWidget box;
         Activate(&box);
-        QLineEdit* target = same ? first : second;
+        QLineEdit* target = same ? fields.first : fields.second;
         FocusField(target);
-        EXPECT_FALSE(window.isActiveWindow());
+        EXPECT_FALSE(fields.window.isActiveWindow());
         box.hide();
-        Activate(&window);
+        Activate(&fields.window);
         ASSERT_EQ(QApplication::focusWidget(), target);
         EXPECT_EQ(target->selectedText(), target->text());
         EXPECT_EQ(target->cursorPosition(), 0);
@@ -150,14 +162,9 @@ TEST_F(SupplierFieldFocus, AFieldGivenBackIsAsLeft)
 // in it: its text comes selected from the start, as Tab would leave it.
 TEST(FieldShownAnew, IsSelectedFromItsStart)
 {
-    QWidget window;
-    auto* first = new QLineEdit(QStringLiteral("Ricambi Rossi"), &window);
-    auto* second = new QLineEdit(QStringLiteral("Via Roma 1"), &window);
-    second->move(0, 40);
-    for (QLineEdit* e : {first, second}) KeepTextStartInSight(e);
-    Activate(&window);
-    QTest::mouseClick(second, Qt::LeftButton);
-    QTest::keyClick(second, Qt::Key_End);
+    TwoFields fields(false);
+    QWidget& window = fields.window;
+    QLineEdit* second = fields.second;
     ASSERT_FALSE(second->hasSelectedText());
     window.hide();
     Activate(&window);
