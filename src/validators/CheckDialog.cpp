@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QValidator>
@@ -73,9 +74,23 @@ void LimitTypedLength(QLineEdit* edit, int limit, bool digitsOnly)
     edit->setValidator(new TypedLengthValidator(edit, limit, digitsOnly));
 }
 
+namespace {
+// Trims and upper-cases the text, the cursor kept on the same character.
+void RewriteTrimmedUpper(QLineEdit* edit)
+{
+    const QString old = edit->text();
+    const QString now = UpperCase(Trim(old));
+    if (now == old) return;
+    int lead = 0;
+    while (lead < old.size() && old[lead].unicode() <= 32) ++lead;
+    const int pos = edit->cursorPosition() - lead;
+    edit->setText(now);
+    edit->setCursorPosition(qBound(0, pos, int(now.size())));
+}
+}  // namespace
+
 TCheckDialog::TCheckDialog(const Setup& s, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_digitsOnly(s.digitsOnly), m_rewriteOnRelease(s.rewriteOnRelease)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     SetProcessFormats();
     setWindowTitle(s.caption);
@@ -109,10 +124,8 @@ TCheckDialog::TCheckDialog(const Setup& s, QWidget* parent)
     m_entry->setFont(f);
     m_entry->setGeometry(24, titleTop + 38, w - 48, 44);
     LimitTypedLength(m_entry, s.typedLimit, s.digitsOnly);
-    // The dialog's own key rules come first. The code comes selected from its start whenever the
-    // field gets the focus by the keyboard or the program, so that one typed replaces it; a
-    // number also on a click.
-    AddFieldStep(m_entry, FieldStep::OwnRule, this, &TCheckDialog::entryRule);
+    // The code comes selected from its start whenever the field gets the focus by the keyboard
+    // or the program, so that one typed replaces it; a number also on a click.
     KeepTextStartInSight(m_entry);
     if (s.digitsOnly) SelectNumberOnEntry(m_entry);
 
@@ -123,6 +136,25 @@ TCheckDialog::TCheckDialog(const Setup& s, QWidget* parent)
     btnChiudi = make<QPushButton>(this, "btnChiudi");
     btnChiudi->setText(QStringLiteral("Chiudi"));
     btnChiudi->setGeometry(w / 2 + 6, buttonsTop, 110, 32);
+
+    // The field's own keys come first: Return moves to "Controlla", a digits-only field takes
+    // digits only (Tab too is swallowed there), and the text may be rewritten on every key release.
+    AddFieldStep(m_entry, FieldStep::OwnRule,
+                 [entry = m_entry, controlla = QPointer<QPushButton>(btnControlla), digitsOnly = s.digitsOnly,
+                  rewrite = s.rewriteOnRelease](QObject*, QEvent* e) {
+                     if (e->type() == QEvent::KeyPress) {
+                         auto* k = static_cast<QKeyEvent*>(e);
+                         if (IsReturnKey(k)) {
+                             if (controlla) controlla->setFocus();
+                             return true;
+                         }
+                         if (k->key() == Qt::Key_Escape) return false;  // the dialog closes on Esc
+                         if (k->matches(QKeySequence::Paste)) return false;  // the validator cleans pasted pieces
+                         return digitsOnly && !DigitKeyPasses(k, false, false);
+                     }
+                     if (e->type() == QEvent::KeyRelease && rewrite) RewriteTrimmedUpper(entry);
+                     return false;
+                 });
 
     setTabOrder(m_entry, btnControlla);
     setTabOrder(btnControlla, btnChiudi);
@@ -154,32 +186,4 @@ void TCheckDialog::showEvent(QShowEvent* e)
     CentreWindow(this);
     // The value the opener put there shows from its start, selected.
     FocusField(m_entry);
-}
-
-bool TCheckDialog::entryRule(QObject*, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (IsReturnKey(k)) {
-            btnControlla->setFocus();
-            return true;
-        }
-        if (k->key() == Qt::Key_Escape) return false;  // the dialog closes on Esc
-        if (k->matches(QKeySequence::Paste)) return false;  // pasted pieces are cleaned by the validator
-        return m_digitsOnly && !DigitKeyPasses(k, false, false);  // Tab swallowed too
-    }
-    if (e->type() == QEvent::KeyRelease && m_rewriteOnRelease) rewriteEntry();
-    return false;
-}
-
-void TCheckDialog::rewriteEntry()
-{
-    const QString old = m_entry->text();
-    const QString now = UpperCase(Trim(old));
-    if (now == old) return;
-    int lead = 0;
-    while (lead < old.size() && old[lead].unicode() <= 32) ++lead;
-    const int pos = m_entry->cursorPosition() - lead;
-    m_entry->setText(now);
-    m_entry->setCursorPosition(qBound(0, pos, int(now.size())));
 }

@@ -46,14 +46,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    // The field's own keys: Return moves to "Controlla", a digits-only field takes digits only
-    // (Tab too is swallowed there), and the text may be rewritten on every key release.
-    bool entryRule(QObject* field, QEvent* e);
-    void rewriteEntry();
-
     QLineEdit* m_entry = nullptr;
-    bool m_digitsOnly = false;
-    bool m_rewriteOnRelease = false;
 };
 
 // Limits what the user types or pastes into an edit to limit characters, without cutting a
