@@ -44,7 +44,7 @@ public:
         if (m_edit->inputMask().isEmpty()) SelectWholeFromStart(m_edit);
     }
 
-    bool see(QObject* o, QEvent* e)
+    bool onFocusOrClick(QObject* o, QEvent* e)
     {
         if (o != m_field) return false;
         switch (e->type()) {
@@ -129,7 +129,7 @@ void SelectTextOnEntry(QWidget* field)
     QLineEdit* edit = LineEditOf(field);
     if (!edit || RuleOf(field)) return;
     auto* rule = new EntrySelection(field, edit);
-    AddFieldStep(field, FieldStep::Selection, rule, &EntrySelection::see);
+    AddFieldStep(field, FieldStep::Selection, rule, &EntrySelection::onFocusOrClick);
 }
 
 void SelectNumberOnEntry(QLineEdit* edit)
