@@ -229,16 +229,18 @@ protected:
 };
 
 using ArticleKeysAfterBox = TypingCard<TfrmMagazzino, &frmMagazzino>;
+
+// The boxes the rounds close: the save messages and the fiscal code's verdicts.
+const QString kInserted = QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
+const QString kChanged = QString::fromUtf8("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kValid = QString::fromUtf8("Il codice fiscale digitato è VALIDO.");
+const QString kWrong = QString::fromUtf8("Attenzione: il codice fiscale digitato è ERRATO.");
 }  // namespace
 
 // 60 rounds, 20 of each box, typing three letters each time: every one of the 180 keys counts.
 TEST_F(KeysAfterBox, KeysTypedAtOnceAfterTheBoxReachTheField)
 {
     enum class Box { Required, Saved, Verdict };
-    const QString kInserted = QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
-    const QString kChanged = QString::fromUtf8("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-    const QString kValid = QString::fromUtf8("Il codice fiscale digitato è VALIDO.");
-    const QString kWrong = QString::fromUtf8("Attenzione: il codice fiscale digitato è ERRATO.");
     // Mostly no pause at all between Return and the first letter, when the letters reach the
     // desktop before the program has even read the Return; a few short ones, when they come
     // while the box and the dialog are leaving the screen.
@@ -311,8 +313,6 @@ TEST_F(KeysAfterBox, ABoxRightAfterAnotherIsOpenedOverTheCard)
 // next field's text is selected as the focus comes, and replaced.
 TEST_F(ArticleKeysAfterBox, KeysTypedAheadFollowTheFocus)
 {
-    const QString kInserted = QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
-    const QString kChanged = QString::fromUtf8("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
     constexpr int kRounds = 40;
     int lost = 0, misplaced = 0, keys = 0;
     QStringList faults;
@@ -362,8 +362,6 @@ TEST_F(ArticleKeysAfterBox, KeysTypedAheadFollowTheFocus)
 // the keys go on from the field the clerk was in, and replace the next field's text.
 TEST_F(KeysAfterBox, KeysTypedAheadFollowTheFocusAfterAVerdict)
 {
-    const QString kValid = QString::fromUtf8("Il codice fiscale digitato è VALIDO.");
-    const QString kWrong = QString::fromUtf8("Attenzione: il codice fiscale digitato è ERRATO.");
     constexpr int kRounds = 20;
     int lost = 0, misplaced = 0, keys = 0;
     QStringList faults;

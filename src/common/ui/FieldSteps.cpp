@@ -31,23 +31,26 @@ public:
 
     void add(Step step)
     {
-        // After every step of its kind or of an earlier kind.
-        auto at = std::upper_bound(m_steps.begin(), m_steps.end(), step.kind,
-                                   [](FieldStep kind, const std::shared_ptr<const Step>& s) { return kind < s->kind; });
-        m_steps.insert(at, std::make_shared<const Step>(std::move(step)));
+        // A new list, so that a list being run stays as it was. After every step of its kind or of
+        // an earlier kind.
+        auto steps = std::make_shared<std::vector<Step>>(*m_steps);
+        auto at = std::upper_bound(steps->begin(), steps->end(), step.kind,
+                                   [](FieldStep kind, const Step& s) { return kind < s.kind; });
+        steps->insert(at, std::move(step));
+        m_steps = std::move(steps);
     }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (o != m_field && o != m_edit) return false;
         const bool ofEdit = o != m_field;
-        // The steps as they are now: a step may add another one, or delete the field and with it
-        // this guard, while it runs.
-        const std::vector<std::shared_ptr<const Step>> steps = m_steps;
+        // The steps as they are now, kept while they run: a step may add another one, or delete
+        // the field and with it this guard.
+        const std::shared_ptr<const std::vector<Step>> steps = m_steps;
         const QPointer<FieldGuard> alive(this);
-        for (const std::shared_ptr<const Step>& s : steps) {
-            if (ofEdit && s->sees != StepSees::ComboEditToo) continue;
-            if (s->handler(o, e)) return true;
+        for (const Step& s : *steps) {
+            if (ofEdit && s.sees != StepSees::ComboEditToo) continue;
+            if (s.handler(o, e)) return true;
             if (!alive) return true;  // the field is gone: nothing may see the event any more
         }
         return false;
@@ -57,7 +60,7 @@ private:
     // Compared with the objects events are for, also while those are being destroyed.
     QPointer<QObject> m_field;
     QPointer<QObject> m_edit;
-    std::vector<std::shared_ptr<const Step>> m_steps;
+    std::shared_ptr<const std::vector<Step>> m_steps = std::make_shared<const std::vector<Step>>();
 };
 
 // An input method's commit goes inside the text: a replacement that starts past its end (the
